@@ -1,0 +1,133 @@
+// The library's one drawing state: the surface, the loaded driver and every setting.
+// Internal to the platform; programs use graphics.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics.h"
+
+namespace brix::gfx {
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+using Palette256 = std::array<Rgb, 256>;
+
+// An 8-bit indexed frame; rows are contiguous (stride == width).
+struct Surface {
+  std::vector<uint8_t> pixels;
+  int width = 0;
+  int height = 0;
+
+  uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+  const uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+  void resize(int w, int h) {
+    width = w;
+    height = h;
+    pixels.assign(static_cast<size_t>(w) * h, 0);
+  }
+};
+
+struct ModeInfo {
+  int width = 0;
+  int height = 0;
+  int xasp = 10000;  // pixel shape as the classic library reports it: xasp / yasp
+  int yasp = 10000;
+  std::string name;
+};
+
+struct DriverInfo {
+  std::string name;  // as installed, e.g. "BRIX256"
+  std::vector<ModeInfo> modes;
+  Palette256 default_palette{};
+};
+
+// Screen rectangle of the viewport, inclusive edges.
+struct Viewport {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool clip = true;
+};
+
+struct TextSettings {
+  int font = DEFAULT_FONT;
+  int direction = HORIZ_DIR;
+  int charsize = 1;
+  int horiz = LEFT_TEXT;
+  int vert = TOP_TEXT;
+  int multx = 1, divx = 1, multy = 1, divy = 1;  // scale of charsize 0
+};
+
+// Notified of lifecycle changes; the display layer implements it. Drawing itself is not
+// reported: a display reads the surface when the program waits.
+class GraphicsObserver {
+ public:
+  virtual ~GraphicsObserver() = default;
+  virtual void graphics_entered(int mode) = 0;  // initgraph or setgraphmode succeeded
+  virtual void text_mode_entered() = 0;         // restorecrtmode
+  virtual void graphics_closed() = 0;           // closegraph
+};
+
+struct State {
+  bool initialized = false;  // initgraph succeeded and closegraph not yet called
+  bool text_mode = false;    // between restorecrtmode and setgraphmode
+  int error = grOk;          // what graphresult reports next
+
+  DriverInfo driver;
+  bool driver_loaded = false;
+  int driver_number = -1;
+  std::string driver_path;  // directory given to initgraph; fonts load from here too
+  int mode = 0;
+
+  Surface surface;
+  Palette256 palette{};  // the live palette
+  palettetype palette16{};  // what getpalette reports
+  uint32_t content_serial = 0;  // bumped by anything that changes pixels
+  uint32_t palette_serial = 0;  // bumped by anything that changes the palette
+
+  Viewport viewport;
+  int cp_x = 0, cp_y = 0;  // current position, viewport-relative
+
+  int color = 0;
+  int bkcolor = 0;
+  int write_mode = COPY_PUT;
+
+  int line_style = SOLID_LINE;
+  uint16_t user_line_pattern = 0xFFFF;
+  int thickness = NORM_WIDTH;
+
+  int fill_style = SOLID_FILL;
+  int fill_color = 0;
+  std::array<uint8_t, 8> user_fill{};  // pattern given to setfillpattern
+
+  TextSettings text;
+  arccoordstype last_arc{};
+};
+
+// The one state of the process.
+State& state();
+
+// Records an error for graphresult.
+inline void set_error(int code) { state().error = code; }
+
+void set_observer(GraphicsObserver* observer);
+GraphicsObserver* observer();
+
+// Resets every drawing setting to the library's defaults and clears the surface.
+void reset_drawing_state();
+
+// Makes a blank surface of the given size with default settings, as if a mode of
+// that size had been entered; for tests that need no driver file.
+void init_for_test(int width, int height);
+
+// The 16-bit mask of a line style (style 4: the user's mask).
+uint16_t line_mask(int style, uint16_t user_pattern);
+
+// The 8x8 pattern of a fill style, rows top first, most significant bit leftmost.
+std::array<uint8_t, 8> fill_pattern_bits(int style);
+
+}  // namespace brix::gfx

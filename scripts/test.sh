@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test through CTest.
+#   scripts/test.sh             the normal build, in build/
+#   scripts/test.sh --sanitize  the same suite with ASan and UBSan, in build-sanitize/
+set -euo pipefail
+BRIX_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+source "$BRIX_ROOT/scripts/common.sh"
+"$BRIX_ROOT/scripts/setup.sh"
+
+dir="$BRIX_ROOT/build"
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$BRIX_ROOT/build-sanitize"
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DBRIX_SANITIZE=ON -DBRIX_BENCH=OFF)
+fi
+brix_build "$dir" "${opts[@]}"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
