@@ -14,6 +14,10 @@ ByteKeyReader::ByteKeyReader(std::string_view bytes)
 
 bool ByteKeyReader::fill(int timeout_ms) {
   if (eof_) return true;
+  if (fd_ < 0) {
+    eof_ = true;
+    return true;
+  }
   pollfd p{fd_, POLLIN, 0};
   const int ready = ::poll(&p, 1, timeout_ms);
   if (ready < 0) {
