@@ -54,7 +54,7 @@ void BM_PutGetPixelPairs(benchmark::State& st) {
     int color = 0;
     for (const Point& p : at) {
       putpixel(p.x, p.y, ++color);
-      sum += getpixel(p.y, p.x % kHeight);
+      sum += getpixel(p.x, p.y);
     }
     benchmark::DoNotOptimize(sum);
   }

@@ -42,6 +42,12 @@ TEST(DriverFile, Brix256DescribesTheFiveModes) {
   }
 }
 
+TEST(DriverFile, TheBuildWroteBrix256IntoTheRunDirectory) {
+  const DriverFileResult read = load_driver_file(std::string(BRIX_RUN_DIR) + "/BRIX256.BGI");
+  ASSERT_EQ(read.error, grOk);
+  EXPECT_EQ(encode_driver_file(read.driver), brix256_bytes());
+}
+
 TEST(DriverFile, AnyFlippedByteIsRejected) {
   const std::vector<uint8_t> good = brix256_bytes();
   for (size_t at = 0; at < good.size(); ++at) {
