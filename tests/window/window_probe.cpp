@@ -30,7 +30,8 @@ bool read_ppm(const std::string& path, Rgb8& image) {
   in.get();
   if (!in || magic != "P6" || maxval != 255 || image.width <= 0 || image.height <= 0) return false;
   image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
-  in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+  in.read(reinterpret_cast<char*>(image.rgb.data()),
+          static_cast<std::streamsize>(image.rgb.size()));
   return static_cast<bool>(in);
 }
 
@@ -85,7 +86,8 @@ int run(const std::string& dir) {
     const int c = getch();
     if (c == 'p') {
       for (int i = 0; i < 256; ++i)
-        s.palette[static_cast<size_t>(i)] = {static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 3),
+        s.palette[static_cast<size_t>(i)] = {static_cast<uint8_t>(255 - i),
+                                             static_cast<uint8_t>(i * 3),
                                              static_cast<uint8_t>(i ^ 0x5A)};
       ++s.palette_serial;
     } else if (c == 'm') {
@@ -120,7 +122,8 @@ int compare(const std::string& grab_path, const std::string& frame_path) {
                      g[0], g[1], g[2], f[0], f[1], f[2]);
     }
   }
-  if (wrong > 0) std::fprintf(stderr, "%d of %d pixels differ\n", wrong, frame.width * frame.height);
+  if (wrong > 0)
+    std::fprintf(stderr, "%d of %d pixels differ\n", wrong, frame.width * frame.height);
   return wrong == 0 ? 0 : 1;
 }
 
