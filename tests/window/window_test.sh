@@ -47,6 +47,8 @@ wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 export SDL_RENDER_DRIVER=software  # the same pixels on every machine, GPU or none
+# Under the sanitizers: what the X11, SDL and GL libraries keep is theirs, not a leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 "$probe" run "$work" >"$work/out" 2>"$work/err" &
 probe_pid=$!
