@@ -2,7 +2,8 @@
 // compares a grab of the window with the frame the headless display would hold.
 //   window_probe run DIR      shows the picture; writes DIR/frame<N>.ppm for each picture shown
 //   window_probe compare GRAB.ppm FRAME.ppm
-// Keys in the window: p changes the palette, m enters the second mode, others are echoed.
+// Keys in the window: p changes the palette, t leaves graphics for the text screen, m enters
+// the second mode; other keys are echoed.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,8 +11,11 @@
 #include <vector>
 
 #include "conio.h"
+#include "display.h"
+#include "graphics.h"
 #include "palette_lut.h"
 #include "state.h"
+#include "vga_font.h"
 
 namespace gfx = brix::gfx;
 
@@ -36,14 +40,14 @@ bool read_ppm(const std::string& path, Rgb8& image) {
 }
 
 // The frame as the headless display holds it, after the palette.
-void write_frame(const std::string& path) {
-  const gfx::State& s = gfx::state();
-  std::vector<uint32_t> argb(static_cast<size_t>(s.surface.width) * s.surface.height);
-  brix::display::convert_frame(s.surface.pixels.data(), s.surface.width, s.surface.width,
-                               s.surface.height, brix::display::make_argb_table(s.palette),
-                               argb.data(), static_cast<size_t>(s.surface.width) * 4);
+void write_frame(const std::string& path, const gfx::Surface& surface,
+                 const gfx::Palette256& palette) {
+  std::vector<uint32_t> argb(static_cast<size_t>(surface.width) * surface.height);
+  brix::display::convert_frame(surface.pixels.data(), surface.width, surface.width, surface.height,
+                               brix::display::make_argb_table(palette), argb.data(),
+                               static_cast<size_t>(surface.width) * 4);
   std::ofstream out(path + ".tmp", std::ios::binary);
-  out << "P6\n" << s.surface.width << " " << s.surface.height << "\n255\n";
+  out << "P6\n" << surface.width << " " << surface.height << "\n255\n";
   for (uint32_t p : argb) {
     const char c[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
     out.write(c, 3);
@@ -62,13 +66,17 @@ void draw_pattern() {
 }
 
 void enter_mode(int mode) {
-  gfx::State& s = gfx::state();
-  s.mode = mode;
-  const gfx::ModeInfo& m = s.driver.modes[static_cast<size_t>(mode)];
-  s.surface.resize(m.width, m.height);
-  gfx::reset_drawing_state();
+  setgraphmode(mode);
   draw_pattern();
-  gfx::observer()->graphics_entered(mode);
+}
+
+// The text screen as the window should show it: its glyphs after the text palette.
+void write_text_frame(const std::string& path) {
+  brix::console::VgaFont font;
+  font.load(brix::console::VgaFont::kDefaultPath);
+  gfx::Surface text;
+  brix::console::render_text_screen(brix::display::active().text_screen(), font, text);
+  write_frame(path, text, brix::console::text_screen_palette());
 }
 
 int run(const std::string& dir) {
@@ -78,8 +86,9 @@ int run(const std::string& dir) {
   s.driver.modes = {gfx::ModeInfo{160, 100, 5, 6, "160 x 100"},
                     gfx::ModeInfo{200, 150, 10000, 10000, "200 x 150"}};
   int frame = 1;
-  enter_mode(0);
-  write_frame(dir + "/frame1.ppm");
+  gfx::observer()->graphics_entered(0);
+  draw_pattern();
+  write_frame(dir + "/frame1.ppm", s.surface, s.palette);
   std::printf("ready\n");
   std::fflush(stdout);
   for (;;) {
@@ -92,12 +101,19 @@ int run(const std::string& dir) {
       ++s.palette_serial;
     } else if (c == 'm') {
       enter_mode(1);
+    } else if (c == 't') {
+      restorecrtmode();
+      console_printf("Now you are in text mode.\n\nPress any key to go back to graphics...");
+      write_text_frame(dir + "/frame" + std::to_string(++frame) + ".ppm");
+      std::printf("\nframe %d\n", frame);  // the console text left the line open
+      std::fflush(stdout);
+      continue;
     } else {
       std::printf("key %d\n", c);
       std::fflush(stdout);
       continue;
     }
-    write_frame(dir + "/frame" + std::to_string(++frame) + ".ppm");
+    write_frame(dir + "/frame" + std::to_string(++frame) + ".ppm", s.surface, s.palette);
     std::printf("frame %d\n", frame);
     std::fflush(stdout);
   }

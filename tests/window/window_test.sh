@@ -87,11 +87,15 @@ wait_for 50 grep -q '^key 27' "$work/out" || fail "keys did not arrive"
 keys=$(grep '^key' "$work/out" | tr '\n' ' ')
 [ "$keys" = "key 0 key 77 key 0 key 134 key 97 key 13 key 27 " ] || fail "keys arrived as '$keys'"
 
+send t
+wait_for 50 grep -q '^frame 3' "$work/out" || fail "key t did not arrive"
+check_picture frame3.ppm || fail "the window does not show the text screen"
+
 send m
-wait_for 50 grep -q '^frame 3' "$work/out" || fail "key m did not arrive"
+wait_for 50 grep -q '^frame 4' "$work/out" || fail "key m did not arrive"
 wait_for 30 sh -c "xdotool getwindowname $window | grep -q '200 x 150 x 256'" ||
   fail "the title does not follow the mode"
-check_picture frame3.ppm || fail "the window does not show the new mode"
+check_picture frame4.ppm || fail "the window does not show the new mode"
 
 "$closer" "$window" || fail "could not ask the window to close"
 for ((i = 0; i < 50; i++)); do
