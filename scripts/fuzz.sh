@@ -9,7 +9,7 @@ seconds=${1:-30}
 dir="$BRIX_ROOT/build-fuzz"
 CC=clang CXX=clang++ brix_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIX_FUZZ=ON -DBRIX_BENCH=OFF
 found=0
-for f in $(find "$dir/tests/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort); do
+for f in $( [ -d "$dir/tests/fuzz" ] && find "$dir/tests/fuzz" -type f -name "fuzz_*" -perm -u+x | sort); do
   found=1
   name=$(basename "$f")
   seeds="$BRIX_ROOT/tests/fuzz/seeds/$name"

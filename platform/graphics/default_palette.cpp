@@ -12,7 +12,9 @@ constexpr Rgb kClassic16[16] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-uint8_t to_byte(double v) { return static_cast<uint8_t>(std::lround(v * 255.0)); }
+uint8_t to_byte(double v) {
+  return static_cast<uint8_t>(std::lround(v * 255.0));
+}
 
 // Hue in 0..24 steps around the wheel, full saturation at value 1.
 Rgb wheel(int step, double value, double saturation) {
@@ -23,12 +25,18 @@ Rgb wheel(int step, double value, double saturation) {
   const double up = lo + (value - lo) * f;
   const double down = value - (value - lo) * f;
   switch (sector % 6) {
-    case 0: return {to_byte(value), to_byte(up), to_byte(lo)};
-    case 1: return {to_byte(down), to_byte(value), to_byte(lo)};
-    case 2: return {to_byte(lo), to_byte(value), to_byte(up)};
-    case 3: return {to_byte(lo), to_byte(down), to_byte(value)};
-    case 4: return {to_byte(up), to_byte(lo), to_byte(value)};
-    default: return {to_byte(value), to_byte(lo), to_byte(down)};
+    case 0:
+      return {to_byte(value), to_byte(up), to_byte(lo)};
+    case 1:
+      return {to_byte(down), to_byte(value), to_byte(lo)};
+    case 2:
+      return {to_byte(lo), to_byte(value), to_byte(up)};
+    case 3:
+      return {to_byte(lo), to_byte(down), to_byte(value)};
+    case 4:
+      return {to_byte(up), to_byte(lo), to_byte(value)};
+    default:
+      return {to_byte(value), to_byte(lo), to_byte(down)};
   }
 }
 

@@ -130,7 +130,8 @@ void initgraph(int16_t* driver, int16_t* mode, const char* path);
 int graphresult();
 // Our message text for an error code.
 char* grapherrormsg(int errorcode);
-// Enters a mode of the loaded driver and resets every setting; an invalid mode records grInvalidMode.
+// Enters a mode of the loaded driver and resets every setting; an invalid mode records
+// grInvalidMode.
 void setgraphmode(int mode);
 int getgraphmode();
 int getmaxmode();

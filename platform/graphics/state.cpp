@@ -33,8 +33,12 @@ State& state() {
   return s;
 }
 
-void set_observer(GraphicsObserver* o) { g_observer = o; }
-GraphicsObserver* observer() { return g_observer; }
+void set_observer(GraphicsObserver* o) {
+  g_observer = o;
+}
+GraphicsObserver* observer() {
+  return g_observer;
+}
 
 uint16_t line_mask(int style, uint16_t user_pattern) {
   if (style >= SOLID_LINE && style < USERBIT_LINE) return kLineMasks[style];

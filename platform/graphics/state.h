@@ -84,8 +84,8 @@ struct State {
   int mode = 0;
 
   Surface surface;
-  Palette256 palette{};  // the live palette
-  palettetype palette16{};  // what getpalette reports
+  Palette256 palette{};         // the live palette
+  palettetype palette16{};      // what getpalette reports
   uint32_t content_serial = 0;  // bumped by anything that changes pixels
   uint32_t palette_serial = 0;  // bumped by anything that changes the palette
 
@@ -112,7 +112,9 @@ struct State {
 State& state();
 
 // Records an error for graphresult.
-inline void set_error(int code) { state().error = code; }
+inline void set_error(int code) {
+  state().error = code;
+}
 
 void set_observer(GraphicsObserver* observer);
 GraphicsObserver* observer();

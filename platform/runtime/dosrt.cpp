@@ -12,7 +12,9 @@ int rand() {
   return static_cast<int>((g_seed >> 16) & 0x7FFFu);
 }
 
-void srand(unsigned seed) { g_seed = seed; }
+void srand(unsigned seed) {
+  g_seed = seed;
+}
 
 int random(int n) {
   const int32_t r = rand();

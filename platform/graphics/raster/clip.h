@@ -29,7 +29,9 @@ inline ClipRect active_clip() {
 }
 
 // Callers must have clipped (sx, sy) to the surface.
-inline void plot_unchecked(int sx, int sy, uint8_t color) { state().surface.row(sy)[sx] = color; }
+inline void plot_unchecked(int sx, int sy, uint8_t color) {
+  state().surface.row(sy)[sx] = color;
+}
 
 inline void plot_clipped(int sx, int sy, uint8_t color, const ClipRect& clip) {
   if (clip.contains(sx, sy)) plot_unchecked(sx, sy, color);

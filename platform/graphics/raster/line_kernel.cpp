@@ -23,8 +23,14 @@ void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t ma
     bit = (bit + 15) & 15;
     if (x == x1 && y == y1) break;
     const long e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
   ++state().content_serial;
 }
