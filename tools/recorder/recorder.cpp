@@ -1,5 +1,6 @@
 #include "recorder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +28,40 @@ struct Position {
   int mode = 0;
   const Screen* screen = nullptr;
   int page = 0;
+};
+
+// The screen being recorded, for the message when the demo ends the process itself (a font it
+// cannot load makes the frame functions exit).
+const Position* g_recording = nullptr;
+
+void report_early_exit() {
+  if (g_recording == nullptr || g_recording->screen == nullptr) return;
+  std::fprintf(stderr, "brix-record: the demo ended the process in mode %d, screen %s\n",
+               g_recording->mode, g_recording->screen->name);
+}
+
+// The demo's console lines (the text screen's) belong in the frames, not in the recorder's
+// output: standard output goes to /dev/null while the screens run.
+class QuietStdout {
+ public:
+  QuietStdout() {
+    std::fflush(stdout);
+    saved_ = ::dup(STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDOUT_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStdout() {
+    std::fflush(stdout);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  QuietStdout(const QuietStdout&) = delete;
+  QuietStdout& operator=(const QuietStdout&) = delete;
+
+ private:
+  int saved_ = -1;
 };
 
 }  // namespace
@@ -95,6 +130,10 @@ RecordResult record(const RecordOptions& options, const RecordHandlers& handlers
       result.error = std::string("graphics refused: ") + grapherrormsg(ErrorCode);
   }
   if (result.error.empty()) {
+    static const bool registered = std::atexit(report_early_exit) == 0;
+    (void)registered;
+    g_recording = &at;
+    QuietStdout quiet;
     const auto start = Clock::now();
     for (int m : modes) {
       at.mode = m;
@@ -118,6 +157,7 @@ RecordResult record(const RecordOptions& options, const RecordHandlers& handlers
     result.handler_seconds = std::chrono::duration<double>(in_handlers).count();
     result.drawing_seconds = total - result.handler_seconds;
     result.virtual_clock_ms = display.clock_ms();
+    g_recording = nullptr;
   }
   // The recording display refers to this call's handlers: leave a harmless one behind.
   display::use_headless("");

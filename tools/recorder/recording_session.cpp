@@ -13,6 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// Frames are many and only need to be exact: zlib's fastest level writes them about three
+// times faster than the default, for a third more bytes.
+constexpr int kFrameCompression = 1;
+
 std::string modes_text(const std::vector<int>& modes) {
   std::string text;
   for (int m : modes) text += (text.empty() ? "" : ",") + std::to_string(m);
@@ -69,7 +73,8 @@ void RecordingSession::on_frame(const RecordedFrame& f) {
   if (!options_.out_dir.empty()) {
     const auto start = Clock::now();
     const std::string path = options_.out_dir + "/" + f.name + ".png";
-    if (!snapshot::write_png(path, f.frame.surface, f.frame.palette)) failures_.push_back(path);
+    if (!snapshot::write_png(path, f.frame.surface, f.frame.palette, kFrameCompression))
+      failures_.push_back(path);
     encoding_ += Clock::now() - start;
   }
   if (options_.sheets && !options_.out_dir.empty() && options_.check_goldens.empty()) {
@@ -116,7 +121,7 @@ void RecordingSession::on_mode_done(int mode) {
   const auto start = Clock::now();
   const std::string path = options_.out_dir + "/contact-mode" + std::to_string(mode) + ".png";
   if (!write_sheet_png(path, it->second->compose(font_))) failures_.push_back(path);
-  encoding_ += Clock::now() - start;
+  sheets_time_ += Clock::now() - start;
   sheets_.erase(it);
 }
 
@@ -130,12 +135,15 @@ int RecordingSession::finish(const RecordResult& result) {
   if (!failures_.empty()) return 2;
 
   const double encoding = std::chrono::duration<double>(encoding_).count();
+  const double sheets = std::chrono::duration<double>(sheets_time_).count();
   std::printf("brix-record: %d frames of modes %s", result.frames,
               modes_text(options_.record.modes).c_str());
   if (!options_.out_dir.empty()) std::printf(" in %s", options_.out_dir.c_str());
-  std::printf("\n  drawing %.3f s, PNG encoding %.3f s, other %.3f s; virtual clock %.1f s\n",
-              result.drawing_seconds, encoding, result.handler_seconds - encoding,
-              static_cast<double>(result.virtual_clock_ms) / 1000.0);
+  std::printf(
+      "\n  screens %.3f s, frame PNG encoding %.3f s, contact sheets %.3f s, hashes and thumbnails"
+      " %.3f s; virtual clock %.1f s\n",
+      result.drawing_seconds, encoding, sheets, result.handler_seconds - encoding - sheets,
+      static_cast<double>(result.virtual_clock_ms) / 1000.0);
 
   if (!options_.update_goldens.empty()) {
     std::error_code ec;

@@ -37,8 +37,9 @@ class RecordingSession {
   std::map<int, GoldenEntries> actual_;
   std::map<int, std::unique_ptr<ContactSheet>> sheets_;
   std::vector<std::string> difference_lines_;
-  std::vector<std::string> failures_;  // files that could not be written
-  std::chrono::steady_clock::duration encoding_{};
+  std::vector<std::string> failures_;                  // files that could not be written
+  std::chrono::steady_clock::duration encoding_{};     // frames
+  std::chrono::steady_clock::duration sheets_time_{};  // composing and writing the sheets
 };
 
 }  // namespace brix::recorder
