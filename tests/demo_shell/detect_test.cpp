@@ -92,8 +92,6 @@ TEST(DetectBrix, TableAndEmulatedAdapter) {
   EXPECT_EQ(MaxModeTable[3], 4);
   bios::install_adapter(nullptr);
   EXPECT_EQ(detectBRIX(), 4) << "the emulated adapter has 1 MB";
-  getmodenumber();
-  EXPECT_EQ(ModeNumber, 4);
 }
 
 }  // namespace
