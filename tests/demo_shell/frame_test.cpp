@@ -86,6 +86,7 @@ TEST_P(FrameTest, MainWindowDrawsHeaderAndBorderAndLeavesWorkingViewport) {
   ExpectOutline(f, {0, 20, MaxX, MaxY - 20}, MaxColors - 1);
   // "Frame" is 40 pixels wide, centred on MaxX / 2, top on row 0.
   const Rect header = ColouredArea(f, {0, 0, MaxX, 19}, MaxColors - 1);
+  ASSERT_LE(header.left, header.right) << "the header is drawn";
   EXPECT_GE(header.left, MaxX / 2 - 20);
   EXPECT_LE(header.right, MaxX / 2 + 19);
   EXPECT_GE(header.top, 0);
@@ -113,6 +114,7 @@ TEST_P(FrameTest, StatusLineBlanksTheStripAndLeavesThePromptViewport) {
   // Inside the bar: the prompt text (top at MaxY - th - 10) and blank background.
   const Rect inside{1, MaxY - 19, MaxX - 1, MaxY - 1};
   const Rect text = ColouredArea(f, inside, MaxColors - 1);
+  ASSERT_LE(text.left, text.right) << "the prompt is drawn";
   EXPECT_GE(text.top, MaxY - 18);
   EXPECT_LE(text.bottom, MaxY - 11);
   EXPECT_GE(text.left, MaxX / 2 - 24);
@@ -121,7 +123,9 @@ TEST_P(FrameTest, StatusLineBlanksTheStripAndLeavesThePromptViewport) {
   EXPECT_EQ(CountColour(f, inside, 0) + CountColour(f, inside, MaxColors - 1), inside_pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FrameTest, ::testing::ValuesIn(kFrameCases));
+INSTANTIATE_TEST_SUITE_P(Modes, FrameTest, ::testing::ValuesIn(kFrameCases), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 using FrameFunctionTest = ScreenTest;
 
@@ -199,6 +203,7 @@ TEST_F(FrameFunctionTest, GprintfMovesTheCursorByLetterHeightPlusTwo) {
 
   const Frame f = CurrentFrame();
   const Rect first = ColouredArea(f, {0, 0, 639, 17}, 255);
+  ASSERT_LE(first.left, first.right);
   EXPECT_GE(first.left, 10);
   EXPECT_LE(first.right, 10 + 5 * 8 - 1);
   EXPECT_GE(first.top, 8);

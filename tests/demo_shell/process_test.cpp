@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "demo.h"
+#include "scripted_console.h"
 
 namespace brix::demo_test {
 namespace {
@@ -106,14 +110,40 @@ TEST(BrixdemoProcess, EndOfInputAtAPromptEndsLikeEsc) {
   EXPECT_EQ(r.status, 1);
 }
 
-TEST(BrixdemoProcess, AKeyForEveryScreenOfEveryModeEndsWithStatus0) {
+// The mode of every prompt of a whole run, counted in process with the scripted console.
+std::vector<int> PromptModes(const RunCopy& run) {
+  ResetScript();
+  const fs::path old = fs::current_path();
+  fs::current_path(run.path());
+  Script().keys.assign(20000, ' ');
+  std::vector<int> modes;
+  Script().on_getch = [&modes] { modes.push_back(GraphMode); };
+  EXPECT_EQ(RunDemo(), 0);
+  fs::current_path(old);
+  ResetScript();
+  return modes;
+}
+
+TEST(BrixdemoProcess, AKeyForEveryScreenOfEveryModeEndsWithStatus0AfterFivePasses) {
   RunCopy run;
-  // Extended keys among them: each is consumed whole, never read as two presses.
+  const std::vector<int> modes = PromptModes(run);
+  ASSERT_FALSE(modes.empty());
+  ASSERT_EQ(modes.size() % 5, 0u) << modes.size() << " prompts";
+  const size_t per_pass = modes.size() / 5;
+  for (size_t k = 0; k < modes.size(); ++k) ASSERT_EQ(modes[k], static_cast<int>(k / per_pass));
+
+  // The first screens wait in the standard prompt: an arrow key there is one press, its two
+  // codes consumed together.
   std::string keys;
-  for (int i = 0; i < 600; ++i) keys += i % 7 == 3 ? std::string("\0\x48", 2) : std::string(" ");
-  const RunResult r = RunProgram(Demo(run), run.path(), keys);
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(r.signal, 0);
+  for (size_t k = 0; k < modes.size(); ++k) keys += k < 12 && k % 2 == 0 ? "\x1b[A" : " ";
+  const RunResult all = RunProgram(Demo(run), run.path(), keys);
+  EXPECT_EQ(all.status, 0) << all.output;
+  EXPECT_EQ(all.signal, 0);
+
+  // One key short: the end of input at the last prompt ends the run like ESC.
+  keys.pop_back();
+  const RunResult short_one = RunProgram(Demo(run), run.path(), keys);
+  EXPECT_EQ(short_one.status, 1);
 }
 
 TEST(BrixdemoProcess, MissingDriverFileGivesOneErrorLine) {

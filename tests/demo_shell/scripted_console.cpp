@@ -45,6 +45,7 @@ using brix::demo_test::g_script;
 
 int getch() {
   g_script.prompts.push_back(brix::demo_test::CurrentFrame());
+  if (g_script.on_getch) g_script.on_getch();
   g_polls_left = -1;
   if (g_script.keys.empty()) {
     ADD_FAILURE() << "the program waited for a key the script does not have";

@@ -28,6 +28,7 @@ struct ConsoleScript {
   int polls_per_wait = 1;          // kbhit answers 0 this many times before each key
   bool record_delays = false;      // keep the frame at every delay call
   std::function<void()> on_kbhit;  // called on every kbhit, before it answers
+  std::function<void()> on_getch;  // called on every getch, before it answers
 
   // Filled while the program runs.
   std::vector<Frame> prompts;  // the frame at every getch

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "demo.h"
@@ -68,7 +69,11 @@ TEST_P(ColorDemoTest, TwoColoursAlternateAndColourZeroBoxesGetAVisibleOutline) {
   ExpectBoxes(GetParam(), [](int k) { return (k + 1) % 2; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ColorDemoTest, ::testing::ValuesIn(kColourBoxes));
+INSTANTIATE_TEST_SUITE_P(Modes, ColorDemoTest, ::testing::ValuesIn(kColourBoxes),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 using PaletteDemoTest = ScreenTest;
 
@@ -108,7 +113,8 @@ TEST_F(PaletteDemoTest, DrawsTheBoxGridThenCyclesAndRestoresThePalette) {
         colour = ((colour + 1) % (c.max_colors - 2)) + 1;
       }
     }
-    for (int y = 21; y <= 458; ++y) ASSERT_EQ(f.at(639, y), 255) << "the frame stays whole";
+    for (int y = 21; y <= 458; ++y)
+      ASSERT_EQ(f.at(639, y), MaxColors - 1) << "the frame stays whole";
 
     ASSERT_EQ(seen.size(), 41u);
     EXPECT_NE(seen.back(), initial) << "the palette changed while cycling";
