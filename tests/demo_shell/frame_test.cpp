@@ -29,6 +29,10 @@ const FrameCase kFrameCases[] = {
     {1024, 768, {1, 21, 1022, 743}, {1, 21, 1022, 746}},
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
+
 void ExpectViewport(Rect expected) {
   viewporttype vp;
   getviewsettings(&vp);

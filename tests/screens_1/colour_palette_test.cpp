@@ -26,6 +26,10 @@ const ColourBoxCase kColourBoxes[] = {
     {1024, 768, 126, 146, {63, 252, 441, 630, 819}, {73, 292, 511}},
 };
 
+void PrintTo(const ColourBoxCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
+
 class ColorDemoTest : public ScreenTest, public ::testing::WithParamInterface<ColourBoxCase> {
  protected:
   // Box k's colour is expected_colour(k); colour-0 boxes get their outline and label in 15.
