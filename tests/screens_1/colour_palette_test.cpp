@@ -47,8 +47,14 @@ class ColorDemoTest : public ScreenTest, public ::testing::WithParamInterface<Co
       EXPECT_EQ(f.at(x - 1, y + 1), 0) << "left of the box";
       const int label_top = y + c.box_height + 4;
       const int centre = x + c.box_width / 2;
+      const int window_bottom = MaxY - 24;
       const Rect label = ColouredArea(
-          f, {centre - 12, label_top - 2, centre + 12, std::min(label_top + 9, MaxY - 24)}, -1);
+          f, {centre - 12, label_top - 2, centre + 12, std::min(label_top + 9, window_bottom)}, -1);
+      // Font 0 leaves out a glyph that does not fit the viewport whole.
+      if (label_top + 7 > window_bottom) {
+        EXPECT_GT(label.left, label.right) << "a label cut by the window's bottom edge";
+        continue;
+      }
       ASSERT_LE(label.left, label.right) << "a label under the box";
       EXPECT_GE(label.top, label_top);
       EXPECT_EQ(CountColour(f, label, outline) + CountColour(f, label, 0),
