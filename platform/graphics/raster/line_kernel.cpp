@@ -58,7 +58,7 @@ template <WriteMode M, bool Solid>
 void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
   Surface& surf = state().surface;
   const int64_t stride = surf.width;
-  const int64_t two_maj = 2 * s.dmaj, two_min = 2 * s.dmin;
+  const int64_t two_maj = s.dmaj > 0 ? 2 * s.dmaj : 1, two_min = 2 * s.dmin;  // a dot has no slope
   const Wide num = Wide{2} * first * s.dmin + s.bias;
   int64_t m = static_cast<int64_t>(num / two_maj);
   int64_t r = static_cast<int64_t>(num % two_maj);
