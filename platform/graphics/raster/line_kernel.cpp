@@ -69,12 +69,11 @@ void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uin
   const int64_t minor_step = s.x_major ? s.sb * stride : s.sb;
   for (int64_t i = first; i <= last; ++i) {
     if (Solid || ((mask >> (15 - (i & 15))) & 1)) write_pixel<M>(p, color);
-    p += major_step;
+    // Branch-free: the minor step follows the slope's bit pattern, which predicts badly.
     r += two_min;
-    if (r >= two_maj) {
-      r -= two_maj;
-      p += minor_step;
-    }
+    const bool carry = r >= two_maj;
+    r -= carry ? two_maj : 0;
+    p += major_step + (carry ? minor_step : 0);
   }
 }
 
