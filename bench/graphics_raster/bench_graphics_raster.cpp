@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -118,6 +120,44 @@ void BM_Cairo_Lines(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_Cairo_Lines)->Unit(benchmark::kMillisecond);
+
+// The spans the polygons cover, by a plain even-odd scan: memset over exactly these is the
+// bandwidth limit of the polygon benchmark, whose spans are short and scattered.
+std::vector<std::pair<int, int>> polygon_spans() {
+  std::vector<std::pair<int, int>> spans;
+  const auto& p = shapes().polys;
+  for (size_t i = 0; i < p.size(); i += 10) {
+    for (int y = 0; y < kHeight; ++y) {
+      std::vector<double> xs;
+      for (int k = 0; k < 5; ++k) {
+        const int x0 = p[i + 2 * k], y0 = p[i + 2 * k + 1];
+        const int x1 = p[i + (2 * k + 2) % 10], y1 = p[i + (2 * k + 3) % 10];
+        if ((y0 <= y) != (y1 <= y)) xs.push_back(x0 + double(y - y0) * (x1 - x0) / (y1 - y0));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t j = 0; j + 1 < xs.size(); j += 2) {
+        const int a = static_cast<int>(std::ceil(xs[j])),
+                  b = static_cast<int>(std::floor(xs[j + 1]));
+        if (a <= b) spans.emplace_back(y * kWidth + a, b - a + 1);
+      }
+    }
+  }
+  return spans;
+}
+
+void BM_Memset_PolygonSpans(benchmark::State& st) {
+  ours();
+  const std::vector<std::pair<int, int>> spans = polygon_spans();
+  uint8_t* px = brix::gfx::state().surface.pixels.data();
+  int64_t bytes = 0;
+  for (const auto& s : spans) bytes += s.second;
+  for (auto _ : st) {
+    for (const auto& [off, len] : spans) std::memset(px + off, 100, static_cast<size_t>(len));
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * bytes);
+}
+BENCHMARK(BM_Memset_PolygonSpans)->Unit(benchmark::kMillisecond);
 
 // fillpoly fills and outlines each polygon.
 void BM_Ours_Polygons(benchmark::State& st) {

@@ -1,6 +1,7 @@
 #include "polygon_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "wide_math.h"
@@ -47,49 +48,60 @@ ActiveEdge start_edge(const Edge& e, int64_t y) {
 
 // The active edges stay nearly sorted from row to row: insertion sort costs about one
 // comparison per edge.
-void sort_crossings(std::vector<ActiveEdge>& active) {
+template <typename Edges>
+void sort_crossings(Edges& active) {
   for (size_t i = 1; i < active.size(); ++i) {
     for (size_t j = i; j > 0 && active[j] < active[j - 1]; --j) std::swap(active[j], active[j - 1]);
   }
 }
 
-// Fills rows [y, end), between two events: the active edges stay the same, only their order
-// can change. Two edges, the common case, run in locals.
-void fill_band(std::vector<ActiveEdge>& active, int64_t y, int64_t end, const Brush& brush,
-               const ClipRect& clip) {
-  if (active.size() < 2) {
-    for (int64_t n = end - y - 1; n > 0; --n) {
-      for (ActiveEdge& a : active) a.advance();
-    }
-    return;
-  }
-  Surface& surf = state().surface;
-  uint8_t* row = surf.row(static_cast<int>(y));
-  const size_t stride = static_cast<size_t>(surf.width);
-  auto span = [&](const ActiveEdge& l, const ActiveEdge& r) {
-    const int64_t x0 = std::max<int64_t>(l.ceil_x(), clip.x0);
-    const int64_t x1 = std::min<int64_t>(r.whole, clip.x1);
+// Fills the spans of one row between sorted crossings.
+template <typename Edges>
+void fill_row(uint8_t* row, int64_t y, const Edges& edges, size_t n, const Brush& brush,
+              const ClipRect& clip) {
+  for (size_t i = 0; i + 1 < n; i += 2) {
+    const int64_t x0 = std::max<int64_t>(edges[i].ceil_x(), clip.x0);
+    const int64_t x1 = std::min<int64_t>(edges[i + 1].whole, clip.x1);
     if (x0 <= x1) {
       fill_row_span(row, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1), brush);
     }
-  };
-  if (active.size() == 2) {
-    ActiveEdge a = active[0], b = active[1];
-    for (;;) {
-      if (b < a) std::swap(a, b);
-      span(a, b);
-      if (++y == end) break;
-      a.advance();
-      b.advance();
-      row += stride;
-    }
-    active[0] = a;
-    active[1] = b;
-    return;
+  }
+}
+
+// Rows [y, end) with exactly N active edges, kept in locals.
+template <size_t N>
+void fill_band_of(std::vector<ActiveEdge>& active, int64_t y, int64_t end, uint8_t* row,
+                  size_t stride, const Brush& brush, const ClipRect& clip) {
+  std::array<ActiveEdge, N> e;
+  std::copy(active.begin(), active.end(), e.begin());
+  for (;;) {
+    sort_crossings(e);
+    fill_row(row, y, e, N, brush, clip);
+    if (++y == end) break;
+    for (ActiveEdge& a : e) a.advance();
+    row += stride;
+  }
+  std::copy(e.begin(), e.end(), active.begin());
+}
+
+// Fills rows [y, end), between two events: the active edges stay the same, only their order
+// can change. The common counts, two and four, run in locals.
+void fill_band(std::vector<ActiveEdge>& active, int64_t y, int64_t end, const Brush& brush,
+               const ClipRect& clip) {
+  Surface& surf = state().surface;
+  uint8_t* row = surf.row(static_cast<int>(y));
+  const size_t stride = static_cast<size_t>(surf.width);
+  switch (active.size()) {
+    case 2:
+      return fill_band_of<2>(active, y, end, row, stride, brush, clip);
+    case 4:
+      return fill_band_of<4>(active, y, end, row, stride, brush, clip);
+    default:
+      break;
   }
   for (;;) {
     sort_crossings(active);
-    for (size_t i = 0; i + 1 < active.size(); i += 2) span(active[i], active[i + 1]);
+    fill_row(row, y, active, active.size(), brush, clip);
     if (++y == end) break;
     for (ActiveEdge& a : active) a.advance();
     row += stride;
