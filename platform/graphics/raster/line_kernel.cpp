@@ -117,7 +117,6 @@ void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t ma
                       const ClipRect& clip, bool xor_mode) {
   stroke_thin({x0, y0}, {x1, y1}, color, mask, xor_mode ? WriteMode::Xor : WriteMode::Copy, clip,
               {});
-  ++state().content_serial;
 }
 
 }  // namespace brix::gfx
