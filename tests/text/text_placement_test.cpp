@@ -94,22 +94,31 @@ TEST_F(TextPlacement, VerticalFont0IsTheHorizontalGlyphTurnedLeft) {
   }
 }
 
-TEST_F(TextPlacement, StrokedBaselineAndCapitalsMeetTheReferencePoint) {
+TEST_F(TextPlacement, StrokedBaselineAndTopMeetTheReferencePoint) {
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
   const int th = textheight("H"), tw = textwidth("H");
+  // Bottom: the baseline on y; centre: the middle of the capitals; top: the tallest glyph
+  // (a bracket) hangs from y.
   const struct {
     int h, v;
-  } cases[] = {{LEFT_TEXT, BOTTOM_TEXT}, {RIGHT_TEXT, TOP_TEXT}, {CENTER_TEXT, CENTER_TEXT}};
+    const char* text;
+  } cases[] = {
+      {LEFT_TEXT, BOTTOM_TEXT, "H"}, {CENTER_TEXT, CENTER_TEXT, "H"}, {RIGHT_TEXT, TOP_TEXT, "("}};
   for (const auto& c : cases) {
     brix::test::fresh_screen(96, 96);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
     settextjustify(c.h, c.v);
-    outtextxy(48, 48, "H");
+    outtextxy(48, 48, c.text);
     const ClipRect b = ink_box();
-    const int bottom = c.v == BOTTOM_TEXT ? 48 : c.v == TOP_TEXT ? 48 + th : 48 + th / 2;
+    if (c.v == TOP_TEXT) {
+      EXPECT_EQ(b.y0, 48);
+      EXPECT_LE(b.x1, 48);
+      continue;
+    }
+    const int bottom = c.v == BOTTOM_TEXT ? 48 : 48 + th / 2;
     EXPECT_EQ(b.y1, bottom) << c.h << c.v;
     EXPECT_EQ(b.y0, bottom - th) << c.h << c.v;
-    const int pen = c.h == LEFT_TEXT ? 48 : c.h == RIGHT_TEXT ? 48 - tw : 48 - tw / 2;
+    const int pen = c.h == LEFT_TEXT ? 48 : 48 - tw / 2;
     EXPECT_GE(b.x0, pen);
     EXPECT_LE(b.x1, pen + tw);
   }
