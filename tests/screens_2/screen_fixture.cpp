@@ -1,0 +1,65 @@
+#include "screen_fixture.h"
+
+#include <unistd.h>
+
+#include "demo.h"
+
+namespace screens_test {
+
+void ScreenTest::SetUpTestSuite() {
+  static const bool entered = [] {
+    // The driver and font files live in the run directory, as for the program itself.
+    if (chdir(BRIX_RUN_DIR) != 0) ADD_FAILURE() << "no run directory " << BRIX_RUN_DIR;
+    myinit();
+    return true;
+  }();
+  (void)entered;
+}
+
+void ScreenTest::EnterMode(int16_t mode) {
+  GraphMode = mode;
+  Initialize();
+}
+
+Frame DrawnAlone(const std::function<void()>& draw) {
+  setviewport(0, 0, getmaxx(), getmaxy(), 1);
+  cleardevice();
+  draw();
+  return CaptureScreen();
+}
+
+int MissingPixels(const Frame& frame, const Frame& alone, uint8_t color) {
+  int missing = 0;
+  for (int y = 0; y < alone.height; ++y) {
+    for (int x = 0; x < alone.width; ++x) {
+      if (alone.at(x, y) != 0 && frame.at(x, y) != color) ++missing;
+    }
+  }
+  return missing;
+}
+
+int LitPixels(const Frame& frame, int left, int top, int right, int bottom) {
+  int lit = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (frame.at(x, y) != 0) ++lit;
+    }
+  }
+  return lit;
+}
+
+}  // namespace screens_test
+
+namespace screens_test {
+
+int DifferingPixels(const Frame& a, const Frame& b, int left, int top, int right, int bottom) {
+  int differing = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (a.at(x, y) != b.at(x, y)) ++differing;
+    }
+  }
+  return differing;
+}
+
+}  // namespace screens_test
