@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "demo.h"
@@ -21,7 +22,7 @@ class FillScreens : public ScreenTest {};
 using Pattern = std::array<uint8_t, 8>;
 
 // The user patterns the demo shows, rows top first, most significant bit leftmost.
-constexpr Pattern kUserPatterns[12] = {{
+constexpr std::array<Pattern, 12> kUserPatterns = {{
     {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},
     {0x33, 0x33, 0xCC, 0xCC, 0x33, 0x33, 0xCC, 0xCC},
     {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F},
@@ -93,7 +94,7 @@ class FillGrid : public FillScreens, public ::testing::WithParamInterface<GridCa
           settextjustify(CENTER_TEXT, TOP_TEXT);
           outtextxy(left + c.w / 2, bottom + 4, label);
         });
-        EXPECT_EQ(MissingPixels(frame, alone, color), 0) << "label " << label;
+        EXPECT_TRUE(Shows(frame, alone, color)) << "label " << label;
         EXPECT_EQ(LitPixels(frame, left, bottom + 1, right, bottom + 3), 0) << "under cell";
         ++style;
       }
@@ -175,7 +176,8 @@ TEST_F(FillScreens, PolyDemoDrawsNothingWhenAKeyIsAlreadyWaiting) {
   ASSERT_EQ(Frames().size(), 1u);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_EQ(PollCount(), 1);
-  EXPECT_EQ(dosrt::rand(), ValueAfter(11, 0));
+  const int next = dosrt::rand();
+  EXPECT_EQ(next, ValueAfter(11, 0));
   EXPECT_EQ(ColoursInViewport(Frames()[0]), std::set<int>{0});
 }
 
@@ -186,7 +188,8 @@ TEST_F(FillScreens, PolyDemoDrawsOnePolygonFromTwelveDrawsInOrder) {
   dosrt::srand(5);
   PolyDemo();
   ASSERT_EQ(Frames().size(), 1u);
-  EXPECT_EQ(dosrt::rand(), ValueAfter(5, 12));
+  const int next = dosrt::rand();
+  EXPECT_EQ(next, ValueAfter(5, 12));
 
   const Polygon p = ReplayPolygons(5, 1)[0];
   const Frame expected = DrawnAlone([&] {
@@ -217,19 +220,26 @@ TEST_P(PolyDemoColours, PolygonsUseColoursOneToTheLast) {
   PolyDemo();
   ASSERT_EQ(Frames().size(), 1u);
   EXPECT_EQ(PollCount(), c.polygons + 1);
-  EXPECT_EQ(dosrt::rand(), ValueAfter(1234, 12 * c.polygons));
+  const int next = dosrt::rand();
+  EXPECT_EQ(next, ValueAfter(1234, 12 * c.polygons));
 
   std::set<int> allowed{0};
   for (const Polygon& p : ReplayPolygons(1234, c.polygons)) allowed.insert(p.color);
   const std::set<int> shown = ColoursInViewport(Frames()[0]);
   EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), shown.begin(), shown.end()));
   EXPECT_GT(shown.size(), 1u);
-  if (c.colours == 2) EXPECT_EQ(allowed, (std::set<int>{0, 1}));
-  if (c.colours == 256) EXPECT_GT(allowed.size(), 20u);
+  if (c.colours == 2) {
+    EXPECT_EQ(allowed, (std::set<int>{0, 1}));
+  } else {
+    EXPECT_GT(allowed.size(), 20u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, PolyDemoColours,
-                         ::testing::Values(PolyColoursCase{2, 30}, PolyColoursCase{256, 30}));
+                         ::testing::Values(PolyColoursCase{2, 30}, PolyColoursCase{256, 30}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.colours) + "Colours";
+                         });
 
 }  // namespace
 }  // namespace screens_test

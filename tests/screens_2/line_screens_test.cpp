@@ -1,7 +1,9 @@
 // The line screens: shapes, positions and bit patterns that the demo fixes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "demo.h"
 #include "screen_fixture.h"
@@ -108,7 +110,8 @@ TEST_P(LineToStar, RadiusAndFirstPoint) {
 // Square pixels: (434 - 30) / 2 = 202. Mode 0 reports 5:6: 124 / (2 * 5 / 6) = 74.4.
 INSTANTIATE_TEST_SUITE_P(Modes, LineToStar,
                          ::testing::Values(StarCase{2, 318, 217, 202}, StarCase{0, 158, 77, 74},
-                                           StarCase{4, 510, 361, 346}));
+                                           StarCase{4, 510, 361, 346}),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 struct StyleLinesCase {
   int16_t mode;
@@ -141,8 +144,11 @@ TEST_P(LineStyleColumns, LinesStandAtTheirStepsWithCentredLabels) {
       // Every column of the line carries the same pattern; solid lines are unbroken.
       const int lit = LitPixels(frame, sx, top, sx, bottom);
       EXPECT_GT(lit, 0);
-      if (style == 0) EXPECT_EQ(lit, bottom - top + 1);
-      if (style != 0) EXPECT_LT(lit, bottom - top + 1);
+      if (style == 0) {
+        EXPECT_EQ(lit, bottom - top + 1);
+      } else {
+        EXPECT_LT(lit, bottom - top + 1);
+      }
       for (int dx = -half_width; dx <= half_width; ++dx) {
         EXPECT_EQ(LitPixels(frame, sx + dx, top, sx + dx, bottom), lit) << "column " << dx;
       }
@@ -156,14 +162,15 @@ TEST_P(LineStyleColumns, LinesStandAtTheirStepsWithCentredLabels) {
         settextjustify(CENTER_TEXT, TOP_TEXT);
         outtextxy(sx, vp.top + vp.bottom - 30, label);
       });
-      EXPECT_EQ(MissingPixels(frame, alone, static_cast<uint8_t>(color)), 0) << "label";
+      EXPECT_TRUE(Shows(frame, alone, static_cast<uint8_t>(color))) << "label";
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LineStyleColumns,
                          ::testing::Values(StyleLinesCase{2, 57}, StyleLinesCase{0, 28},
-                                           StyleLinesCase{4, 92}));
+                                           StyleLinesCase{4, 92}),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 // Pixel n of a line from its first point shows bit 15 - n % 16 of the pattern.
 void ExpectPattern(const Frame& frame, int sx, int top, int bottom, uint16_t pattern) {
@@ -195,7 +202,8 @@ TEST_F(LineScreens, UserLineStyleDemoSweepsThePatternUpAndDown) {
     const int sx = 1 + 4 + 5 * (l.line - 1);
     SCOPED_TRACE(testing::Message() << "line " << l.line);
     ExpectPattern(frame, sx, top, bottom, l.pattern);
-    EXPECT_EQ(LitPixels(frame, sx + 1, top - 2, sx + 4, bottom + 2), 0);
+    // Up to the next line, or to the frame's right edge at x = 639.
+    EXPECT_EQ(LitPixels(frame, sx + 1, top - 2, std::min(sx + 4, 638), bottom + 2), 0);
     EXPECT_EQ(LitPixels(frame, sx, top - 3, sx, top - 1), 0);
     EXPECT_EQ(LitPixels(frame, sx, bottom + 1, sx, bottom + 3), 0);
   }

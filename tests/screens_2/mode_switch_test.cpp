@@ -2,6 +2,7 @@
 // takes, what goes to standard output, and that no wait here ends the program.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct KeysCase {
   size_t waits;      // key waits the screen makes with these keys
   size_t keys_left;  // codes left for the next screen
 };
+
+void PrintTo(const KeysCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string CaseName(const ::testing::TestParamInfo<KeysCase>& info) {
   return info.param.name;
@@ -53,8 +58,8 @@ TEST_P(CrtModeKeys, ShowsTheTextScreenAndComesBackToTheSameMode) {
   EXPECT_FALSE(Frames()[2].text_mode);
 
   const uint8_t color = static_cast<uint8_t>(MaxColors - 1);
-  EXPECT_EQ(MissingPixels(Frames()[0], CentredText("现 在 你 在 图 形 方 式 下..."), color), 0);
-  EXPECT_EQ(MissingPixels(Frames()[2], CentredText("返  回  图  形  方  式..."), color), 0);
+  EXPECT_TRUE(Shows(Frames()[0], CentredText("现 在 你 在 图 形 方 式 下..."), color));
+  EXPECT_TRUE(Shows(Frames()[2], CentredText("返  回  图  形  方  式..."), color));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +86,7 @@ TEST_P(GoodbyeKeys, AnyKeyEndsThePassAndClearsTheScreen) {
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     outtextxy(1 + 637 / 2, 21 + 434 / 2, "这是所有的演示、再见！");
   });
-  EXPECT_EQ(MissingPixels(farewell, alone, static_cast<uint8_t>(MaxColors - 1)), 0);
+  EXPECT_TRUE(Shows(farewell, alone, static_cast<uint8_t>(MaxColors - 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,14 +28,21 @@ Frame DrawnAlone(const std::function<void()>& draw) {
   return CaptureScreen();
 }
 
-int MissingPixels(const Frame& frame, const Frame& alone, uint8_t color) {
+::testing::AssertionResult Shows(const Frame& frame, const Frame& alone, uint8_t color) {
+  int drawn = 0;
   int missing = 0;
   for (int y = 0; y < alone.height; ++y) {
     for (int x = 0; x < alone.width; ++x) {
-      if (alone.at(x, y) != 0 && frame.at(x, y) != color) ++missing;
+      if (alone.at(x, y) == 0) continue;
+      ++drawn;
+      if (frame.at(x, y) != color) ++missing;
     }
   }
-  return missing;
+  if (drawn == 0) return ::testing::AssertionFailure() << "the expected drawing is empty";
+  if (missing > 0) {
+    return ::testing::AssertionFailure() << missing << " of " << drawn << " pixels missing";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 int LitPixels(const Frame& frame, int left, int top, int right, int bottom) {

@@ -22,9 +22,9 @@ class ScreenTest : public ::testing::Test {
 // What draw() puts on an otherwise blank screen, with the whole screen as viewport.
 Frame DrawnAlone(const std::function<void()>& draw);
 
-// Pixels that `alone` sets but `frame` does not show in `color`; 0 when the drawing is
-// present in the frame (other drawing around it does not count).
-int MissingPixels(const Frame& frame, const Frame& alone, uint8_t color);
+// Success when everything `alone` sets shows in `frame` in `color` (other drawing around
+// it does not count); an empty `alone` fails, so a blank drawing proves nothing.
+::testing::AssertionResult Shows(const Frame& frame, const Frame& alone, uint8_t color);
 
 // Pixels in the screen rectangle (inclusive) that are not 0.
 int LitPixels(const Frame& frame, int left, int top, int right, int bottom);

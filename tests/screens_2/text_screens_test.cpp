@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "demo.h"
 #include "screen_fixture.h"
@@ -60,6 +61,7 @@ TEST_P(TextDumpPages, EveryPageWrapsAtTheFrameFontsWidthAndUsesItsSize) {
   for (int font = 0; font < 5; ++font) {
     SCOPED_TRACE(testing::Message() << "font " << font << " size " << c.sizes[font]);
     const Frame expected = DrawnAlone([&] { DrawExpectedPage(vp, font, c.sizes[font]); });
+    ASSERT_GT(LitPixels(expected, vp.left, vp.top, vp.right, vp.bottom), 0);
     EXPECT_EQ(DifferingPixels(Frames()[font], expected, vp.left, vp.top, vp.right, vp.bottom), 0);
   }
 }
@@ -121,7 +123,7 @@ TEST_P(TextDemoCaptions, CaptionsNameTheSizesTheyAreDrawnIn) {
       settextjustify(CENTER_TEXT, CENTER_TEXT);
       outtextxy(x, vp.top + y, caption);
     });
-    EXPECT_EQ(MissingPixels(page, alone, static_cast<uint8_t>(MaxColors - 1)), 0) << caption;
+    EXPECT_TRUE(Shows(page, alone, static_cast<uint8_t>(MaxColors - 1))) << caption;
   }
 
   y += h / 2;
@@ -135,12 +137,12 @@ TEST_P(TextDemoCaptions, CaptionsNameTheSizesTheyAreDrawnIn) {
       settextjustify(CENTER_TEXT, TOP_TEXT);
       outtextxy(x, vp.top + y, "User Defined Size");
     });
-    EXPECT_GT(LitPixels(alone, 0, 0, alone.width - 1, alone.height - 1), 0);
-    EXPECT_EQ(MissingPixels(page, alone, static_cast<uint8_t>(MaxColors - 1)), 0);
+    EXPECT_TRUE(Shows(page, alone, static_cast<uint8_t>(MaxColors - 1)));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, TextDemoCaptions, ::testing::Values(0, 1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Fonts, TextDemoCaptions, ::testing::Values(0, 1, 2, 3, 4),
+                         [](const auto& info) { return "Font" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace screens_test
