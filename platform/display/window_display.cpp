@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "graphics.h"
 #include "key_codes.h"
 
 namespace brix::display {
@@ -116,7 +117,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Only a display server counts: SDL may also offer the console (KMS) or a dummy screen.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
+  if (driver == nullptr ||
+      (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
@@ -235,6 +237,7 @@ void WindowDisplay::handle(const SDL_Event& e) {
 void WindowDisplay::end_program() {
   // As ESC at a prompt: graphics is closed and the program ends with status 1. Every screen
   // ends this way, also the ones that take ESC as an ordinary key.
+  closegraph();
   close_window();
   std::fflush(nullptr);
   std::exit(1);
@@ -308,6 +311,7 @@ void WindowDisplay::present() {
   SDL_RenderPresent(renderer_);
   dirty_ = false;
   last_present_ms_ = now;
+  ++frames_presented_;
 }
 
 bool WindowDisplay::key_waiting() {

@@ -36,6 +36,8 @@ class WindowDisplay final : public Display {
   std::string title() const;
   // Pumps events and shows the frame if it changed, whether due or not (tests, benchmarks).
   void refresh();
+  // How many frames were shown so far.
+  uint64_t frames_presented() const { return frames_presented_; }
 
  private:
   WindowDisplay() = default;
@@ -59,6 +61,7 @@ class WindowDisplay final : public Display {
   bool dirty_ = true;  // exposed, resized or switched: show again whatever the serials say
   int64_t last_present_ms_ = 0;
   FramePacer pacer_{16};
+  uint64_t frames_presented_ = 0;
 
   console::VgaFont font_;
   bool font_tried_ = false;

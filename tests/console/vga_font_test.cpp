@@ -33,7 +33,7 @@ TEST(VgaFont, BadFilesAreRefused) {
   EXPECT_FALSE(f.load("/nonexistent/font.psf"));
   const std::string path = ::testing::TempDir() + "bad_font.psf";
   for (const std::string& content : {std::string("\x36\x04\x02\x10", 4) + "short",
-                                    std::string("not a font at all"), std::string()}) {
+                                     std::string("not a font at all"), std::string()}) {
     std::ofstream(path, std::ios::binary) << content;
     EXPECT_FALSE(f.load(path));
     EXPECT_FALSE(f.loaded());
@@ -66,7 +66,7 @@ TEST(TextScreenPicture, GlyphsAndCursorLandInTheirCells) {
   render_text_screen(screen, f, out);
   ASSERT_EQ(out.width, 640);
   ASSERT_EQ(out.height, 400);
-  EXPECT_EQ(out.row(16)[16], 7);   // X at column 2, row 1
+  EXPECT_EQ(out.row(16)[16], 7);  // X at column 2, row 1
   EXPECT_EQ(out.row(31)[23], 7);
   EXPECT_EQ(out.row(16)[15], 0);
   EXPECT_EQ(out.row(16 + 13)[24], 7);  // the cursor under column 3

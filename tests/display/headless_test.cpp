@@ -107,8 +107,9 @@ TEST(TextMode, ConsoleTextLandsOnTheTextScreenOnlyWhileGraphicsIsLeft) {
   console_printf("Press any key to go back to graphics...");
   gfx::observer()->graphics_entered(0);
   console_printf("after %d\n", 42);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "before\nNow you are in text mode.\n\nPress any key to go back to graphics...after 42\n");
+  EXPECT_EQ(
+      ::testing::internal::GetCapturedStdout(),
+      "before\nNow you are in text mode.\n\nPress any key to go back to graphics...after 42\n");
 
   const auto& screen = active().text_screen();
   EXPECT_FALSE(active().in_text_mode());

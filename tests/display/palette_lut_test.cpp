@@ -27,7 +27,8 @@ TEST(PaletteLut, ConversionHonoursStrideAndPitchForEveryWidth) {
     const size_t pitch = (static_cast<size_t>(width) + 1) * 4;
     std::vector<uint8_t> src(static_cast<size_t>(stride) * height, 0xEE);
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) src[static_cast<size_t>(y * stride + x)] = static_cast<uint8_t>(y * 16 + x);
+      for (int x = 0; x < width; ++x)
+        src[static_cast<size_t>(y * stride + x)] = static_cast<uint8_t>(y * 16 + x);
     std::vector<uint32_t> dst(pitch / 4 * height, 0xDEADBEEF);
     convert_frame(src.data(), stride, width, height, t, dst.data(), pitch);
     for (int y = 0; y < height; ++y) {
