@@ -125,7 +125,8 @@ TEST_P(FillGrid, FillPatternDemoShowsTheTwelveUserPatternsInTheSameCells) {
 INSTANTIATE_TEST_SUITE_P(Modes, FillGrid,
                          ::testing::Values(GridCase{2, 98, 88, {49, 196, 343, 490}, {44, 176, 308}},
                                            GridCase{
-                                               4, 156, 146, {78, 312, 546, 780}, {73, 292, 511}}));
+                                               4, 156, 146, {78, 312, 546, 780}, {73, 292, 511}}),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 // One polygon as PolyDemo makes it from the generator.
 struct Polygon {

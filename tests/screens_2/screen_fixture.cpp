@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "demo.h"
+#include "state.h"
 
 namespace screens_test {
 
@@ -17,7 +18,17 @@ void ScreenTest::SetUpTestSuite() {
 }
 
 void ScreenTest::EnterMode(int16_t mode) {
+  if (brix::gfx::state().driver.name != "BRIX256") myinit();
   GraphMode = mode;
+  Initialize();
+}
+
+void ScreenTest::EnterScreen(int width, int height) {
+  if (width == 320 && height == 200) return EnterMode(0);
+  if (width == 640 && height == 480) return EnterMode(2);
+  if (width == 1024 && height == 768) return EnterMode(4);
+  brix::gfx::init_for_test(width, height);
+  GraphMode = 0;
   Initialize();
 }
 

@@ -17,6 +17,9 @@ class ScreenTest : public ::testing::Test {
   static void SetUpTestSuite();
   // Enters a mode and refreshes the demo globals, as a pass of the mode loop does.
   static void EnterMode(int16_t mode);
+  // Enters a screen of any size with the settings of a fresh mode, for sizes the driver
+  // lacks; the next EnterMode brings the driver back.
+  static void EnterScreen(int width, int height);
 };
 
 // What draw() puts on an otherwise blank screen, with the whole screen as viewport.

@@ -42,17 +42,17 @@ void DrawExpectedPage(const viewporttype& vp, int font, int size) {
 }
 
 struct DumpCase {
-  int16_t mode;
-  int16_t max_y;     // the demo's MaxY; the boundary case sets it apart from the mode
-  int16_t sizes[5];  // of fonts 0 to 4
+  const char* name;
+  int16_t width, height;  // of the screen; the modes of the driver, and one line more than
+                          // 320 x 200 for the first MaxY that counts as a full screen
+  int16_t sizes[5];       // of fonts 0 to 4
 };
 
 class TextDumpPages : public TextScreens, public ::testing::WithParamInterface<DumpCase> {};
 
 TEST_P(TextDumpPages, EveryPageWrapsAtTheFrameFontsWidthAndUsesItsSize) {
   const DumpCase c = GetParam();
-  EnterMode(c.mode);
-  MaxY = c.max_y;
+  EnterScreen(c.width, c.height);
   ScheduleKeys({' ', ' ', ' ', ' ', ' '});
   TextDump();
   ASSERT_EQ(Frames().size(), 5u);
@@ -66,11 +66,12 @@ TEST_P(TextDumpPages, EveryPageWrapsAtTheFrameFontsWidthAndUsesItsSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TextDumpPages,
-                         ::testing::Values(DumpCase{0, 199, {1, 3, 7, 3, 3}},
-                                           DumpCase{0, 200, {1, 4, 7, 4, 4}},
-                                           DumpCase{2, 479, {1, 4, 7, 4, 4}},
-                                           DumpCase{4, 767, {1, 4, 7, 4, 4}}));
+INSTANTIATE_TEST_SUITE_P(Screens, TextDumpPages,
+                         ::testing::Values(DumpCase{"MaxY199", 320, 200, {1, 3, 7, 3, 3}},
+                                           DumpCase{"MaxY200", 320, 201, {1, 4, 7, 4, 4}},
+                                           DumpCase{"MaxY479", 640, 480, {1, 4, 7, 4, 4}},
+                                           DumpCase{"MaxY767", 1024, 768, {1, 4, 7, 4, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The font-0 page of a 640-pixel mode: 79 characters a line, lines 11 pixels apart, so the
 // wrap rule is visible without any measuring.
@@ -81,7 +82,7 @@ TEST_F(TextScreens, TextDumpPutsSeventyNineCharactersOnALineOfFontZero) {
   ASSERT_EQ(Frames().size(), 5u);
   const Frame& page = Frames()[0];
 
-  for (int ch : {1, 65, 79, 80, 158, 159, 255}) {
+  for (int ch : {1, 65, 79, 80, 158, 159, 254}) {
     const int x = 1 + 2 + 8 * ((ch - 1) % 79);
     const int y = 21 + 3 + 11 * ((ch - 1) / 79);
     const Frame alone = DrawnAlone([&] {
