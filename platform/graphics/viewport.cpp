@@ -30,8 +30,10 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
 
 void cleardevice() {
   State& s = state();
-  std::memset(s.surface.pixels.data(), 0, s.surface.pixels.size());
-  ++s.content_serial;
+  if (!s.surface.pixels.empty()) {
+    std::memset(s.surface.pixels.data(), 0, s.surface.pixels.size());
+    ++s.content_serial;
+  }
   s.cp_x = s.cp_y = 0;
 }
 
