@@ -140,8 +140,8 @@ TEST(BrixdemoProcess, AKeyForEveryScreenOfEveryModeEndsWithStatus0AfterFivePasse
   EXPECT_EQ(all.status, 0) << all.output;
   EXPECT_EQ(all.signal, 0);
 
-  // One key short: the end of input at the last prompt ends the run like ESC.
-  keys.pop_back();
+  // Keys for four passes only: the first prompt of the fifth reads the end of input as ESC.
+  keys.resize(keys.size() - per_pass);
   const RunResult short_one = RunProgram(Demo(run), run.path(), keys);
   EXPECT_EQ(short_one.status, 1);
 }
