@@ -140,7 +140,7 @@ TEST(BrixdemoProcess, AKeyForEveryScreenOfEveryModeEndsWithStatus0AfterFivePasse
   EXPECT_EQ(all.status, 0) << all.output;
   EXPECT_EQ(all.signal, 0);
 
-  // Keys for four passes only: the first prompt of the fifth reads the end of input as ESC.
+  // No keys for the last pass: the end of input at its first prompt ends the run like ESC.
   keys.resize(keys.size() - per_pass);
   const RunResult short_one = RunProgram(Demo(run), run.path(), keys);
   EXPECT_EQ(short_one.status, 1);
