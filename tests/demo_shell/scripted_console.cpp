@@ -75,7 +75,6 @@ int console_printf(const char* format, ...) {
   const int n = std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   g_script.output += text;
-  // Also on stderr, where death tests look for it.
-  std::fputs(text, stderr);
+  if (g_script.echo_output) std::fputs(text, stderr);
   return n;
 }

@@ -27,6 +27,7 @@ struct ConsoleScript {
   std::deque<int> keys;            // what getch returns, in order
   int polls_per_wait = 1;          // kbhit answers 0 this many times before each key
   bool record_delays = false;      // keep the frame at every delay call
+  bool echo_output = false;        // console_printf also writes to stderr, for death tests
   std::function<void()> on_kbhit;  // called on every kbhit, before it answers
   std::function<void()> on_getch;  // called on every getch, before it answers
 
