@@ -16,7 +16,6 @@
 #include "conio.h"
 #include "display.h"
 #include "graphics.h"
-#include "headless_display.h"
 #include "palette_lut.h"
 #include "state.h"
 #include "test_seam.h"

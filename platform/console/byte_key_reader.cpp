@@ -18,22 +18,27 @@ bool ByteKeyReader::fill(int timeout_ms) {
     eof_ = true;
     return true;
   }
-  pollfd p{fd_, POLLIN, 0};
-  const int ready = ::poll(&p, 1, timeout_ms);
-  if (ready < 0) {
-    if (errno == EINTR) return false;
-    eof_ = true;
+  // Everything already written is taken at once (up to a limit), so a scripted run sees the
+  // same keys at the same calls however the bytes were split on the way.
+  constexpr size_t kMaxPending = 64 * 1024;
+  for (int wait = timeout_ms; pending_.size() < kMaxPending; wait = 0) {
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, wait);
+    if (ready < 0) {
+      if (errno == EINTR) return false;
+      eof_ = true;
+      return true;
+    }
+    if (ready == 0) return true;
+    uint8_t buffer[4096];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n > 0) {
+      pending_.insert(pending_.end(), buffer, buffer + n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) return false;
+    if (n == 0 || errno != EAGAIN) eof_ = true;  // the end, or an input that cannot be read
     return true;
-  }
-  if (ready == 0) return true;
-  uint8_t buffer[256];
-  const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-  if (n > 0) {
-    pending_.insert(pending_.end(), buffer, buffer + n);
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    eof_ = true;  // end of input, or an input that cannot be read: no more keys will come
-  } else if (errno == EINTR) {
-    return false;
   }
   return true;
 }

@@ -14,9 +14,10 @@ volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_alternate_screen = 0;
 termios g_saved{};
+termios g_raw{};
 bool g_have_saved = false;
 struct sigaction g_old_int {
-}, g_old_term{}, g_old_hup{}, g_old_winch{};
+}, g_old_term{}, g_old_hup{}, g_old_winch{}, g_old_tstp{}, g_old_cont{};
 
 void write_all(const char* text) {
   size_t left = std::strlen(text);
@@ -28,13 +29,42 @@ void write_all(const char* text) {
   }
 }
 
+void install(int sig, void (*handler)(int), struct sigaction* old) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a resize wakes a blocked getch to redraw
+  sigaction(sig, &sa, old);
+}
+
+// The terminal as the session found it; the session itself stays (for a stop and continue).
+void put_back() {
+  write_all("\x1b[0m\x1b[?25h");
+  if (g_alternate_screen) write_all("\x1b[?1049l");
+  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+}
+
 void restore_terminal() {
   if (!g_active) return;
   g_active = 0;
-  write_all("\x1b[0m\x1b[?25h");
-  if (g_alternate_screen) write_all("\x1b[?1049l");
+  put_back();
   g_alternate_screen = 0;
-  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+}
+
+// Ctrl-Z: the shell gets its terminal back while the program is stopped.
+void on_stop(int) {
+  if (g_active) put_back();
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+}
+
+// Continued: raw keys and the picture screen again; the resize flag makes the picture redraw.
+void on_continue(int) {
+  if (!g_active) return;
+  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_raw);
+  if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
+  install(SIGTSTP, on_stop, nullptr);
+  g_resized = 1;
 }
 
 void on_fatal_signal(int sig) {
@@ -45,14 +75,6 @@ void on_fatal_signal(int sig) {
 
 void on_resize(int) {
   g_resized = 1;
-}
-
-void install(int sig, void (*handler)(int), struct sigaction* old) {
-  struct sigaction sa {};
-  sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a resize wakes a blocked getch to redraw
-  sigaction(sig, &sa, old);
 }
 
 }  // namespace
@@ -66,6 +88,7 @@ TerminalSession::TerminalSession() {
     raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IXON));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    g_raw = raw;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
   }
   g_active = 1;
@@ -73,6 +96,8 @@ TerminalSession::TerminalSession() {
   install(SIGTERM, on_fatal_signal, &g_old_term);
   install(SIGHUP, on_fatal_signal, &g_old_hup);
   install(SIGWINCH, on_resize, &g_old_winch);
+  install(SIGTSTP, on_stop, &g_old_tstp);
+  install(SIGCONT, on_continue, &g_old_cont);
   static const bool registered = std::atexit(restore_terminal) == 0;
   (void)registered;
 }
@@ -83,6 +108,8 @@ TerminalSession::~TerminalSession() {
   sigaction(SIGTERM, &g_old_term, nullptr);
   sigaction(SIGHUP, &g_old_hup, nullptr);
   sigaction(SIGWINCH, &g_old_winch, nullptr);
+  sigaction(SIGTSTP, &g_old_tstp, nullptr);
+  sigaction(SIGCONT, &g_old_cont, nullptr);
 }
 
 void TerminalSession::enter_picture_screen() {

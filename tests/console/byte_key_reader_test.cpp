@@ -66,6 +66,18 @@ TEST(ByteKeyReader, LoneEscapeCountsAfterAPause) {
   EXPECT_FALSE(reader.ended());
 }
 
+TEST(ByteKeyReader, TakesEverythingAlreadyWrittenAtOnce) {
+  Pipe pipe;
+  ByteKeyReader reader(pipe.reader());
+  KeyQueue q;
+  pipe.write(std::string(10000, 'a') + "\x1b[D");
+  reader.read(q, 0);
+  const std::vector<int> codes = drain(q);
+  ASSERT_EQ(codes.size(), 10002u);
+  EXPECT_EQ(codes[9999], 'a');
+  EXPECT_EQ(codes[10001], 75);
+}
+
 TEST(ByteKeyReader, NothingWaitingReadsNothing) {
   Pipe pipe;
   ByteKeyReader reader(pipe.reader());

@@ -101,6 +101,11 @@ class TerminalChild : public ::testing::Test {
     reaped_ = true;
     return status;
   }
+  template <typename Condition>
+  bool wait_until(Condition condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) read_some(10);
+    return condition();
+  }
   bool keys_raw() {
     termios t{};
     tcgetattr(master_, &t);
@@ -140,6 +145,21 @@ TEST_F(TerminalChild, ResizeRedraws) {
   ioctl(master_, TIOCSWINSZ, &ws);
   EXPECT_TRUE(read_until("\x1b[2J", before)) << "no clearing after the resize";
   EXPECT_TRUE(read_until("\x1b[38;5;", before)) << "no redraw after the resize";
+}
+
+// Ctrl-Z hands the terminal back and continuing takes it again. The child's process group has
+// no parent in its session, so the kernel does not really stop it: only the handing over shows.
+TEST_F(TerminalChild, StopAndContinueHandTheTerminalOverAndBack) {
+  start();
+  send("\x1a");  // Ctrl-Z
+  EXPECT_TRUE(wait_until([&] { return !keys_raw(); })) << "terminal not handed back";
+  usleep(100000);  // as a shell does, continue only once the stop has been handled
+  const size_t before = output_.size();
+  kill(pid_, SIGCONT);
+  EXPECT_TRUE(read_until("\x1b[38;5;", before)) << "no redraw after continuing";
+  EXPECT_TRUE(keys_raw());
+  send("z");
+  EXPECT_TRUE(read_until("key 122")) << output_;
 }
 
 TEST_F(TerminalChild, EveryWayOutRestoresTheTerminal) {
