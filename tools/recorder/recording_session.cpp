@@ -170,8 +170,9 @@ int RecordingSession::finish(const RecordResult& result) {
     std::printf("  every frame matches the goldens in %s\n", options_.check_goldens.c_str());
     return 0;
   }
-  std::printf("brix-record: %zu frames differ from the goldens in %s:\n", difference_lines_.size(),
-              options_.check_goldens.c_str());
+  const size_t n = difference_lines_.size();
+  std::printf("brix-record: %zu %s from the goldens in %s:\n", n,
+              n == 1 ? "frame differs" : "frames differ", options_.check_goldens.c_str());
   for (const std::string& line : difference_lines_) std::printf("%s\n", line.c_str());
   std::printf(
       "Frames and diffs are in %s. If the change is intended, update the goldens with:\n"
