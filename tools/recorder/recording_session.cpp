@@ -19,7 +19,10 @@ constexpr int kFrameCompression = 1;
 
 std::string modes_text(const std::vector<int>& modes) {
   std::string text;
-  for (int m : modes) text += (text.empty() ? "" : ",") + std::to_string(m);
+  for (int m : modes) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(m);
+  }
   return text;
 }
 
@@ -95,8 +98,11 @@ void RecordingSession::note_difference(const RecordedFrame& f, const std::string
   for (const auto& [name, h] : expected_[f.mode])
     if (name == f.name) golden = h;
   if (golden == hash) return;
-  std::string line = "  " + f.name + ": " + hash + ", golden " + golden + "; actual " +
-                     options_.out_dir + "/" + f.name + ".png";
+  // Built piece by piece: GCC 12 at -O3 misreads "literal" + std::string&& as overlapping.
+  std::string line = "  ";
+  line += f.name;
+  line +=
+      ": " + hash + ", golden " + golden + "; actual " + options_.out_dir + "/" + f.name + ".png";
   IndexedFrame reference;
   const std::string reference_path = options_.reference + "/" + f.name + ".png";
   if (!options_.reference.empty() && read_indexed_png(reference_path, reference)) {
@@ -162,8 +168,10 @@ int RecordingSession::finish(const RecordResult& result) {
   for (const auto& [mode, entries] : expected_) {
     for (const GoldenDifference& d : compare_golden(entries, actual_[mode])) {
       if (!d.actual.empty()) continue;
-      difference_lines_.push_back("  " + d.name + ": golden " + d.expected +
-                                  ", no longer recorded");
+      std::string line = "  ";
+      line += d.name;
+      line += ": golden " + d.expected + ", no longer recorded";
+      difference_lines_.push_back(line);
     }
   }
   if (difference_lines_.empty()) {
