@@ -34,9 +34,15 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (options->record.modes.empty()) {
-    getmodenumber();
+  getmodenumber();
+  if (options->record.modes.empty())
     for (int m = 0; m <= ModeNumber; ++m) options->record.modes.push_back(m);
+  for (int m : options->record.modes) {
+    if (m > ModeNumber) {
+      std::fprintf(stderr, "brix-record: mode %d is not offered; the adapter's modes are 0 to %d\n",
+                   m, ModeNumber);
+      return 2;
+    }
   }
   RecordingSession session(*options, program_path(argv[0]));
   if (!session.prepare()) return 2;
