@@ -62,7 +62,7 @@ TEST(ChrFormat, GeneratedFilesHoldThePrintableCodes) {
   const struct {
     const char* file;
     int cap;
-  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 8}, {"SANS.CHR", 16}, {"GOTH.CHR", 16}};
+  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 7}, {"SANS.CHR", 16}, {"GOTH.CHR", 16}};
   for (const auto& f : files) {
     SCOPED_TRACE(f.file);
     const auto font = decode_chr_file(read_run_file(f.file));

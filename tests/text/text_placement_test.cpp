@@ -94,31 +94,25 @@ TEST_F(TextPlacement, VerticalFont0IsTheHorizontalGlyphTurnedLeft) {
   }
 }
 
-TEST_F(TextPlacement, StrokedBaselineAndTopMeetTheReferencePoint) {
+TEST_F(TextPlacement, StrokedBaselineAndCapitalsMeetTheReferencePoint) {
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
-  const int th = textheight("H"), tw = textwidth("H");
-  // Bottom: the baseline on y; centre: the middle of the capitals; top: the tallest glyph
-  // (a bracket) hangs from y.
+  const int caps = 16, tw = textwidth("H");  // TRIP's capitals at the design size
+  // Bottom: the baseline on y; centre: the middle of the capitals; top: their top on y.
   const struct {
     int h, v;
     const char* text;
   } cases[] = {
-      {LEFT_TEXT, BOTTOM_TEXT, "H"}, {CENTER_TEXT, CENTER_TEXT, "H"}, {RIGHT_TEXT, TOP_TEXT, "("}};
+      {LEFT_TEXT, BOTTOM_TEXT, "H"}, {CENTER_TEXT, CENTER_TEXT, "H"}, {RIGHT_TEXT, TOP_TEXT, "H"}};
   for (const auto& c : cases) {
     brix::test::fresh_screen(96, 96);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
     settextjustify(c.h, c.v);
     outtextxy(48, 48, c.text);
     const ClipRect b = ink_box();
-    if (c.v == TOP_TEXT) {
-      EXPECT_EQ(b.y0, 48);
-      EXPECT_LE(b.x1, 48);
-      continue;
-    }
-    const int bottom = c.v == BOTTOM_TEXT ? 48 : 48 + th / 2;
+    const int bottom = c.v == BOTTOM_TEXT ? 48 : c.v == TOP_TEXT ? 48 + caps : 48 + caps / 2;
     EXPECT_EQ(b.y1, bottom) << c.h << c.v;
-    EXPECT_EQ(b.y0, bottom - th) << c.h << c.v;
-    const int pen = c.h == LEFT_TEXT ? 48 : 48 - tw / 2;
+    EXPECT_EQ(b.y0, bottom - caps) << c.h << c.v;
+    const int pen = c.h == LEFT_TEXT ? 48 : c.h == RIGHT_TEXT ? 48 - tw : 48 - tw / 2;
     EXPECT_GE(b.x0, pen);
     EXPECT_LE(b.x1, pen + tw);
   }
@@ -129,7 +123,7 @@ TEST_F(TextPlacement, StrokedBaselineAndTopMeetTheReferencePoint) {
   outtextxy(48, 60, "H");
   const ClipRect b = ink_box();
   EXPECT_EQ(b.x1, 48);
-  EXPECT_EQ(b.x0, 48 - th);
+  EXPECT_EQ(b.x0, 48 - caps);
   EXPECT_LE(b.y1, 60);
   EXPECT_GE(b.y0, 60 - tw);
 }

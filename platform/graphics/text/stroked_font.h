@@ -37,6 +37,8 @@ struct StrokedFont {
   }
   // Height of the capitals above the baseline, in font units.
   int cap_height() const { return cap_top - baseline; }
+  // From the top of the capitals to the bottom of the descenders: textheight at 1:1.
+  int line_height() const { return cap_top - descender; }
 };
 
 }  // namespace brix::gfx

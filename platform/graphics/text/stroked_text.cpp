@@ -33,8 +33,8 @@ struct UnitBox {
 };
 
 UnitBox font_box(const StrokedFont& f) {
-  return {std::min(0, f.min_x), std::min({0, f.min_y, f.baseline}),
-          std::max(f.max_x, f.cap_height()), std::max(f.max_y, f.cap_top)};
+  return {std::min(0, f.min_x), std::min({0, f.min_y, f.descender}),
+          std::max(f.max_x, f.line_height()), std::max(f.max_y, f.cap_top)};
 }
 
 // Whether the screen rectangle of the box, placed anywhere from along0 to along1, meets
@@ -63,21 +63,21 @@ void draw_strokes(const StrokedFont& f, const StrokedGlyph& g, const Placement& 
   }
 }
 
-// The 16x16 glyph sampled onto a cell as wide as the capitals are high, bottom on the baseline.
+// The 16x16 glyph sampled onto a square from the descender line to the top of the capitals.
 void draw_pair(const TextUnit& u, const StrokedFont& f, const Placement& p, int64_t along,
                uint8_t color, const ClipRect& clip) {
   const unsigned char* bits = gb2312_glyph(u.lead, u.trail);
-  const int64_t cw = scale_round(f.cap_height(), p.sx), ch = scale_round(f.cap_height(), p.sy);
+  const int64_t cw = scale_round(f.line_height(), p.sx), ch = scale_round(f.line_height(), p.sy);
   if (cw <= 0 || ch <= 0) return;
   int64_t ox, oy;  // screen point of the cell's bottom-left dot
-  p.map(along, 0, f.baseline, &ox, &oy);
+  p.map(along, 0, f.descender, &ox, &oy);
   for (int64_t v = 0; v < ch; ++v) {
     const int row = static_cast<int>(v * 16 / ch);
     const unsigned line = static_cast<unsigned>(bits[2 * row] << 8 | bits[2 * row + 1]);
     if (!line) continue;
     for (int64_t c = 0; c < cw; ++c) {
       if (!(line & (0x8000u >> (c * 16 / cw)))) continue;
-      const int64_t up = ch - 1 - v;  // dots above the baseline
+      const int64_t up = ch - 1 - v;  // dots above the descender line
       const int64_t sx = p.vertical ? ox - up : ox + c, sy = p.vertical ? oy - c : oy - up;
       if (sx >= clip.x0 && sx <= clip.x1 && sy >= clip.y0 && sy <= clip.y1)
         plot_unchecked(static_cast<int>(sx), static_cast<int>(sy), color);
@@ -92,20 +92,18 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
   if (clip.empty() || !r.font) return;
   const StrokedFont& f = *r.font;
   const int64_t width = text_width_px(r, s);
-  const int64_t height = text_height_px(r);
+  const int64_t caps = scale_round(f.cap_height(), r.sy);
   Placement p;
   p.sx = r.sx;
   p.sy = r.sy;
   p.vertical = r.direction != HORIZ_DIR;
-  // TopText hangs the tallest glyph (brackets, accents), not just the capitals, from y.
-  const int64_t ascent = scale_round(std::max(f.max_y, f.cap_top) - f.baseline, r.sy);
   const int64_t base_shift = scale_round(f.baseline, r.sy);  // baseline row sits at y = 0
   if (!p.vertical) {
     p.pen = x - (r.horiz == CENTER_TEXT ? width / 2 : r.horiz == RIGHT_TEXT ? width : 0);
-    p.baseline = y + (r.vert == TOP_TEXT ? ascent : r.vert == CENTER_TEXT ? height / 2 : 0);
+    p.baseline = y + (r.vert == TOP_TEXT ? caps : r.vert == CENTER_TEXT ? caps / 2 : 0);
     p.baseline += base_shift;
   } else {
-    p.baseline = x + (r.horiz == LEFT_TEXT ? ascent : r.horiz == CENTER_TEXT ? height / 2 : 0);
+    p.baseline = x + (r.horiz == LEFT_TEXT ? caps : r.horiz == CENTER_TEXT ? caps / 2 : 0);
     p.baseline += base_shift;
     p.pen = y + (r.vert == TOP_TEXT ? width : r.vert == CENTER_TEXT ? width / 2 : 0);
   }

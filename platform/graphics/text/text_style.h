@@ -11,7 +11,8 @@
 namespace brix::gfx {
 
 // Stroked fonts at size s scale by kStrokedSizeScale[s - 1] / kStrokedSizeDen; size 4 is 1:1.
-constexpr int kStrokedSizeScale[10] = {4, 5, 6, 8, 10, 12, 16, 20, 24, 32};
+// Small sizes shrink gently so that labels at size 1 stay legible.
+constexpr int kStrokedSizeScale[10] = {5, 6, 7, 8, 10, 12, 16, 20, 24, 32};
 constexpr int kStrokedSizeDen = 8;
 
 constexpr int kMaxCharSize = 10;
@@ -64,7 +65,8 @@ int unit_advance(const ResolvedText& r, const TextUnit& u);
 // textwidth: font 0 8 or 16 dots per unit; stroked: advances scaled as a whole.
 int64_t text_width_px(const ResolvedText& r, const uint8_t* s);
 
-// textheight: font 0 8 x size; stroked: height of the capitals, scaled.
+// textheight: font 0 8 x size; stroked: top of the capitals to the bottom of the
+// descenders, scaled.
 int text_height_px(const ResolvedText& r);
 
 // Height of the line's box for justification: font 0 lines with a GB2312 pair are 16 x size.
