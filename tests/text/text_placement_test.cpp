@@ -2,6 +2,7 @@
 // clipping, the current position, and strings that are not well formed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <random>
@@ -165,6 +166,37 @@ TEST_F(TextPlacement, StrokedGlyphsAreClippedPixelByPixel) {
   EXPECT_GE(b.y0, 10);
   EXPECT_LE(b.x1, 40);
   EXPECT_LE(b.y1, 40);
+}
+
+// Stroked glyphs are kept as dots once drawn: drawing again elsewhere, after other sizes and
+// directions, and partly clipped, must give the same dots moved.
+TEST_F(TextPlacement, KeptGlyphsDrawTheSameDotsAnywhere) {
+  const auto snapshot = [] { return state().surface.pixels; };
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 5);
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  outtextxy(10, 10, "Ag&");
+  const auto first = snapshot();
+  const ClipRect box = ink_box();
+  brix::test::fresh_screen(96, 96);
+  for (int size : {1, 5, 10})
+    for (int dir : {HORIZ_DIR, VERT_DIR}) {
+      settextstyle(TRIPLEX_FONT, dir, size);
+      outtextxy(40, 40, "Ag&");
+    }
+  std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), 0);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 5);
+  outtextxy(13, 20, "Ag&");
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x)
+      ASSERT_EQ(state().surface.row(y + 10)[x + 3], first[static_cast<size_t>(y * 96 + x)]);
+  std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), 0);
+  brix::test::set_view(0, 0, 95, box.y0 + 14);  // cuts the line through its middle
+  outtextxy(13, 20, "Ag&");
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const uint8_t want = y + 10 <= box.y0 + 14 ? first[static_cast<size_t>(y * 96 + x)] : 0;
+      ASSERT_EQ(state().surface.row(y + 10)[x + 3], want);
+    }
 }
 
 TEST_F(TextPlacement, TextInTheCurrentColourAndCounted) {

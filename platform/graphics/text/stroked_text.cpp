@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../raster/line_kernel.h"
+#include "stroke_raster.h"
 
 namespace brix::gfx {
 namespace {
@@ -85,6 +86,22 @@ void draw_pair(const TextUnit& u, const StrokedFont& f, const Placement& p, int6
   }
 }
 
+// Callers have checked that the glyph's box meets the clip.
+void draw_dots(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t color, const ClipRect& clip) {
+  Surface& surf = state().surface;
+  if (ox + g.x0 >= clip.x0 && ox + g.x1 <= clip.x1 && oy + g.y0 >= clip.y0 &&
+      oy + g.y1 <= clip.y1) {
+    const int x = static_cast<int>(ox), y = static_cast<int>(oy);
+    for (const auto& [dx, dy] : g.dots) surf.row(y + dy)[x + dx] = color;
+    return;
+  }
+  for (const auto& [dx, dy] : g.dots) {
+    const int64_t x = ox + dx, y = oy + dy;
+    if (x >= clip.x0 && x <= clip.x1 && y >= clip.y0 && y <= clip.y1)
+      surf.row(static_cast<int>(y))[x] = color;
+  }
+}
+
 }  // namespace
 
 void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, uint8_t color,
@@ -118,7 +135,14 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
     if (u.pair) {
       draw_pair(u, f, p, along, color, clip);
     } else if (const StrokedGlyph* g = f.glyph(u.lead)) {
-      draw_strokes(f, *g, p, along, color, clip);
+      const auto index = static_cast<size_t>(g - f.glyphs.data());
+      if (const RasterGlyph* dots = raster_glyph(f, index, r.sx, r.sy, r.direction)) {
+        int64_t ox, oy;
+        p.map(along, 0, 0, &ox, &oy);
+        draw_dots(*dots, ox, oy, color, clip);
+      } else {
+        draw_strokes(f, *g, p, along, color, clip);
+      }
     }
   }
 }
