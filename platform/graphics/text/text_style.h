@@ -1,5 +1,19 @@
 // The text settings resolved into what drawing and measuring need: which font, how much to
 // scale it, and the units a string is made of (single bytes or GB2312 pairs).
+//
+// Metrics. Font 0: 8 dots per byte, 16 per GB2312 pair, times the size; textheight 8 x size.
+// Stroked: advances scaled; textheight from the top of the capitals to the bottom of the
+// descenders; a pair is a square of that height.
+//
+// Justification, horizontal text. Font 0 places its box (8 or, with a pair in the line, 16
+// dots high; 8-high glyphs sit on its bottom line): LeftText / TopText put its first column /
+// row on (x, y), RightText / BottomText its last, CenterText its middle. Stroked: the pen
+// starts at x (LeftText), ends at x (RightText) or is centred; the baseline lies on y
+// (BottomText), the top of the capitals on y (TopText), or their middle (CenterText).
+// Vertical text is the horizontal line turned 90 degrees counter-clockwise, reading upward:
+// the vertical justification then places the line's start (BottomText) or end (TopText) on
+// y, and the horizontal one its top side (LeftText, the glyph tops face left) or its
+// baseline side (RightText) on x.
 #pragma once
 
 #include <cstdint>
