@@ -1,0 +1,289 @@
+// bmpconv run as a program on BMP files from ImageMagick and on hand-made edge files. The
+// expected report and file come from a small model written here, not from the converter.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "converter_process.h"
+
+namespace {
+
+using converter_test::read_bytes;
+using converter_test::run_program;
+using converter_test::ScratchFolder;
+using converter_test::write_bytes;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t kKey = 0x5A;  // the picture scramble key the README states
+const std::string kProgram = BMPCONV_PATH;
+
+std::uint32_t field(const Bytes& file, std::size_t offset, int length) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < length; ++i) value |= std::uint32_t{file.at(offset + i)} << (8 * i);
+  return value;
+}
+
+std::uint8_t byte_or_missing(const Bytes& file, std::uint64_t offset) {
+  return offset < file.size() ? file[offset] : 0xFF;
+}
+
+struct Expected {
+  std::string report;
+  Bytes file;
+};
+
+std::string hex(std::uint64_t value) {
+  std::ostringstream text;
+  text << std::hex << value;
+  return text.str();
+}
+
+// What a conversion must print and write, for a source that holds the header fields.
+Expected model(const Bytes& bmp, const std::string& from, const std::string& to) {
+  const std::uint32_t offset = field(bmp, 10, 4);
+  const std::uint32_t width = field(bmp, 18, 2);
+  const std::uint32_t height = field(bmp, 22, 2);
+  const std::uint8_t bits = bmp.at(28);
+  Expected e;
+  e.report = "\nTransform [" + from + "] to [" + to + "]....\n\npic data offset:[0x" + hex(offset) +
+             "]\n         colors:2**[0x" + hex(bits) + "]\n";
+  e.file.push_back(bits ^ kKey);
+  if (bits != 4 && bits != 8) {
+    e.report += "\nYour file is not a 16 or 256 colors bmp file.\n";
+    return e;
+  }
+  const std::uint32_t colours = bits == 8 ? 256 : 16;
+  const std::uint32_t size = bits == 8 ? width * height : (width * height) / 2;
+  e.report += "          width:[0x" + hex(width) + "=" + std::to_string(width) + "]\n" +
+              "         height:[0x" + hex(height) + "=" + std::to_string(height) + "]\n" +
+              "   Palette size:[" + std::to_string(colours) + "]x[3]\n" + "  pic data size:[" +
+              std::to_string(size) + "=" + std::to_string(size / 1024) +
+              "k]\n\n\nDeal with Palette....\n\nTransformed successfully.\n";
+  for (std::uint32_t v : {width & 0xFF, width >> 8, height & 0xFF, height >> 8}) {
+    e.file.push_back(static_cast<std::uint8_t>(v) ^ kKey);
+  }
+  for (std::uint8_t v : {246, 24, 20, 26, 16, 31}) e.file.push_back(v);
+  for (std::uint32_t i = 0; i < colours; ++i) {
+    for (int component : {2, 1, 0})
+      e.file.push_back(byte_or_missing(bmp, 54 + 4 * i + component) ^ kKey);
+  }
+  for (std::uint32_t i = 0; i < size; ++i)
+    e.file.push_back(byte_or_missing(bmp, std::uint64_t{offset} + i));
+  return e;
+}
+
+void put(Bytes& file, std::size_t offset, std::uint32_t value, int length) {
+  if (file.size() < offset + length) file.resize(offset + length);
+  for (int i = 0; i < length; ++i) file[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A BMP laid out by hand: headers, a colour table of distinct entries, numbered pixel bytes.
+Bytes hand_made_bmp(int bits, std::uint32_t width, std::uint32_t height, std::size_t keep) {
+  Bytes file{'B', 'M'};
+  const std::uint32_t colours = bits <= 8 ? 1u << bits : 0;
+  const std::uint32_t row = ((width * bits + 31) / 32) * 4;
+  const std::uint32_t offset = 54 + 4 * colours;
+  put(file, 2, offset + row * height, 4);
+  put(file, 10, offset, 4);
+  put(file, 14, 40, 4);
+  put(file, 18, width, 4);
+  put(file, 22, height, 4);
+  put(file, 26, 1, 2);
+  put(file, 28, bits, 2);
+  put(file, 34, row * height, 4);
+  for (std::uint32_t i = 0; i < colours; ++i) put(file, 54 + 4 * i, 0x00C08040u + i * 0x010305u, 4);
+  const std::uint64_t pixel_bytes = std::uint64_t{row} * height;
+  for (std::uint64_t i = 0; i < pixel_bytes && file.size() < keep; ++i) {
+    file.push_back(static_cast<std::uint8_t>(i * 7 + 3));
+  }
+  if (keep < file.size()) file.resize(keep);
+  return file;
+}
+
+void expect_conversion(const ScratchFolder& folder, const Bytes& bmp) {
+  write_bytes(folder / "in.bmp", bmp);
+  const Expected expected = model(bmp, "in.bmp", "out.pic");
+  const auto result = run_program(kProgram, {"in.bmp", "out.pic"}, folder.path());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, expected.report);
+  const Bytes written = read_bytes(folder / "out.pic");
+  EXPECT_EQ(written.size(), expected.file.size());
+  EXPECT_TRUE(written == expected.file) << "the picture file differs from the model";
+}
+
+struct MagickCase {
+  const char* name;
+  const char* picture;  // ImageMagick options that draw the picture
+  int bits;
+};
+
+void PrintTo(const MagickCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BmpconvOnImageMagickFiles : public testing::TestWithParam<MagickCase> {};
+
+TEST_P(BmpconvOnImageMagickFiles, ReportsAndWritesThePictureExactly) {
+  if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
+  ScratchFolder folder;
+  const std::string command = std::string("convert ") + GetParam().picture +
+                              " -type palette -compress none BMP3:" + (folder / "in.bmp").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const Bytes bmp = read_bytes(folder / "in.bmp");
+  ASSERT_GE(bmp.size(), 54u);
+  ASSERT_EQ(bmp[28], GetParam().bits) << "ImageMagick chose another depth for: " << command;
+  ASSERT_EQ(field(bmp, 30, 4), 0u) << "ImageMagick compressed the pixels";
+  expect_conversion(folder, bmp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BmpconvOnImageMagickFiles,
+    testing::Values(
+        MagickCase{"Colours16RowsUnpadded",
+                   "-size 40x30 xc:red -fill blue -draw 'rectangle 5,5 20,20' -fill yellow "
+                   "-draw 'circle 30,15 35,15' -colors 16",
+                   4},
+        MagickCase{"Colours16ThreeByThree",
+                   "-size 3x3 xc:red -fill blue -draw 'point 1,1' -fill lime -draw 'point 2,0' "
+                   "-colors 16",
+                   4},
+        MagickCase{"Colours16RowsPadded",
+                   "-size 42x7 xc:white -fill red -draw 'line 0,0 41,6' -fill blue -draw "
+                   "'point 3,3' -colors 16",
+                   4},
+        MagickCase{"Colours256RowsUnpadded",
+                   "-size 640x8 -define gradient:direction=east gradient:black-yellow -colors 256",
+                   8},
+        MagickCase{"Colours256Width641",
+                   "-size 641x6 -define gradient:direction=east gradient:red-blue -colors 256", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HandMadeCase {
+  const char* name;
+  int bits;
+  std::uint32_t width, height;
+  std::size_t keep;  // bytes of the file kept
+};
+
+void PrintTo(const HandMadeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BmpconvOnHandMadeFiles : public testing::TestWithParam<HandMadeCase> {};
+
+TEST_P(BmpconvOnHandMadeFiles, FollowsTheModel) {
+  ScratchFolder folder;
+  const HandMadeCase& c = GetParam();
+  expect_conversion(folder, hand_made_bmp(c.bits, c.width, c.height, c.keep));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeFiles, BmpconvOnHandMadeFiles,
+    testing::Values(HandMadeCase{"TrueColourIsRefusedLeavingOneByte", 24, 5, 4, SIZE_MAX},
+                    HandMadeCase{"TwoColoursAreRefusedLeavingOneByte", 1, 17, 3, SIZE_MAX},
+                    HandMadeCase{"EndsInsidePixelsFilledWithFF", 8, 33, 10, 54 + 1024 + 100},
+                    HandMadeCase{"EndsBeforePixelArray", 4, 16, 16, 54 + 64},
+                    HandMadeCase{"EndsPartWayThroughManyBlocksOfPixels", 8, 2000, 1500, 2500000},
+                    HandMadeCase{"EndsInsideColourTable", 8, 4, 4, 54 + 401},
+                    HandMadeCase{"EndsRightAfterHeaderFields", 8, 2, 2, 29},
+                    HandMadeCase{"WidthAbove32767IsUnsigned", 8, 40000, 1, SIZE_MAX},
+                    HandMadeCase{"OddPixelCountAt16ColoursRoundsDown", 4, 5, 3, SIZE_MAX}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bmpconv, PixelDataOffsetUsesAll32Bits) {
+  ScratchFolder folder;
+  Bytes bmp = hand_made_bmp(8, 8, 2, SIZE_MAX);
+  put(bmp, 10, 0xFFFFFFF0u, 4);
+  expect_conversion(folder, bmp);
+}
+
+TEST(Bmpconv, LargestPictureStreamsInBoundedMemory) {
+  ScratchFolder folder;
+  // Only the header: every one of the 65535 x 65535 pixel bytes is a missing byte.
+  write_bytes(folder / "in.bmp", hand_made_bmp(8, 65535, 65535, 54 + 1024));
+  const auto result = run_program(kProgram, {"in.bmp", "/dev/null"}, folder.path());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_NE(result.output.find("          width:[0xffff=65535]\n"), std::string::npos);
+  EXPECT_NE(result.output.find("  pic data size:[4294836225=4194176k]\n"), std::string::npos);
+  EXPECT_NE(result.output.find("\nTransformed successfully.\n"), std::string::npos);
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(result.peak_memory_kib, 16 * 1024);
+#endif
+}
+
+TEST(Bmpconv, SourceTooShortForTheHeaderFieldsIsRefusedWritingNothing) {
+  ScratchFolder folder;
+  write_bytes(folder / "old.pic", {1, 2, 3});
+  for (std::size_t length : {0, 10, 28}) {
+    write_bytes(folder / "in.bmp", hand_made_bmp(8, 4, 4, length));
+    for (const char* destination : {"new.pic", "old.pic"}) {
+      const auto result = run_program(kProgram, {"in.bmp", destination}, folder.path());
+      EXPECT_EQ(result.exit_status, 0);
+      EXPECT_EQ(result.output,
+                "\nYour file is too short for a bmp file: it ends before the header fields at "
+                "offsets 10 to 28.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.pic"));
+    EXPECT_EQ(read_bytes(folder / "old.pic"), (Bytes{1, 2, 3}));
+  }
+}
+
+TEST(Bmpconv, WrongArgumentCountPrintsUsageOnly) {
+  ScratchFolder folder;
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"a"}, {"a", "b", "c"}}) {
+    const auto result = run_program(kProgram, args, folder.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, "\nUsage:bmpconv <bmp sourcefile> <destfile>.\n");
+  }
+}
+
+TEST(Bmpconv, FileThatCannotBeOpenedNamesBothWithoutLineEnd) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.bmp", hand_made_bmp(8, 4, 4, SIZE_MAX));
+  auto result = run_program(kProgram, {"missing.bmp", "out.pic"}, folder.path());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, "\nSome errors:file can't open.\n[missing.bmp] or [out.pic]");
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.pic"));
+
+  result = run_program(kProgram, {"in.bmp", "no/such/dir/out.pic"}, folder.path());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, "\nSome errors:file can't open.\n[in.bmp] or [no/such/dir/out.pic]");
+}
+
+TEST(Bmpconv, SameFileAsSourceAndDestinationIsRefusedKeepingTheSource) {
+  ScratchFolder folder;
+  const Bytes bmp = hand_made_bmp(8, 4, 4, SIZE_MAX);
+  write_bytes(folder / "in.bmp", bmp);
+  std::filesystem::create_symlink("in.bmp", folder / "link.bmp");
+  std::filesystem::create_hard_link(folder / "in.bmp", folder / "hard.bmp");
+  for (const char* destination : {"in.bmp", "./in.bmp", "link.bmp", "hard.bmp"}) {
+    const auto result = run_program(kProgram, {"in.bmp", destination}, folder.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, std::string("\nSome errors:[in.bmp] and [") + destination +
+                                 "] are the same file; the picture would be destroyed before "
+                                 "it is read.\n");
+    EXPECT_EQ(read_bytes(folder / "in.bmp"), bmp);
+  }
+}
+
+TEST(Bmpconv, FailedWriteOrReadIsReportedWithStatus1) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.bmp", hand_made_bmp(8, 64, 64, SIZE_MAX));
+  auto result = run_program(kProgram, {"in.bmp", "/dev/full"}, folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_NE(result.output.find("\nSome errors:can't write [/dev/full]: No space left on device.\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("successfully"), std::string::npos);
+
+  std::filesystem::create_directory(folder / "folder.bmp");
+  result = run_program(kProgram, {"folder.bmp", "out.pic"}, folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output, "\nSome errors:can't read [folder.bmp]: Is a directory.\n");
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// docconv run as a program. The expected header and text come from a small model written here,
+// not from the converter.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "converter_process.h"
+
+namespace {
+
+using converter_test::read_bytes;
+using converter_test::run_program;
+using converter_test::ScratchFolder;
+using converter_test::write_bytes;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t kKey = 0xA5;  // the text scramble key the README states
+const std::string kProgram = DOCCONV_PATH;
+const std::string kTooManyPages =
+    "\nYour file is too long: a scrambled text file holds at most 19 pages of 31 lines (588 "
+    "carriage returns).\n";
+
+std::string console(const std::string& from, const std::string& to, const std::string& end) {
+  return "\nText file tranform programe,1994-1995.\nTransform [" + from + "] to [" + to +
+         "]....\n" + end;
+}
+
+const std::string kSuccess = "\nTransformed successfully.\n";
+
+// The page starts of a text, or nothing when the header cannot hold them.
+std::optional<std::vector<std::uint32_t>> model_pages(const Bytes& text) {
+  std::vector<std::uint32_t> starts{40};
+  int carriage_returns = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != 13 || ++carriage_returns % 31 != 0) continue;
+    starts.push_back(static_cast<std::uint32_t>(40 + i + 1));
+    if (starts.size() > 19 || starts.back() > 65535) return std::nullopt;
+  }
+  return starts;
+}
+
+Bytes model_file(const Bytes& text, const std::vector<std::uint32_t>& starts) {
+  Bytes file(40, 0);
+  file.reserve(40 + text.size());
+  file[0] = static_cast<std::uint8_t>(starts.size());
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    file[1 + 2 * k] = starts[k] & 0xFF;
+    file[2 + 2 * k] = static_cast<std::uint8_t>(starts[k] >> 8);
+  }
+  for (std::uint8_t b : text) file.push_back(b ^ kKey);
+  return file;
+}
+
+Bytes repeated(const std::string& line, int times) {
+  Bytes text;
+  for (int i = 0; i < times; ++i) text.insert(text.end(), line.begin(), line.end());
+  return text;
+}
+
+Bytes run_of(char c, std::size_t length) {
+  return Bytes(length, static_cast<std::uint8_t>(c));
+}
+
+Bytes joined(const Bytes& a, const Bytes& b) {
+  Bytes text = a;
+  text.insert(text.end(), b.begin(), b.end());
+  return text;
+}
+
+Bytes every_byte_value() {
+  Bytes text;
+  for (int i = 0; i < 256; ++i) text.push_back(static_cast<std::uint8_t>(i));
+  return text;
+}
+
+struct TextCase {
+  const char* name;
+  Bytes text;
+  unsigned pages;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DocconvConvertsText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(DocconvConvertsText, HeaderAndScrambledTextMatchTheModel) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", GetParam().text);
+  const auto result = run_program(kProgram, {"in.txt", "out.doc"}, folder.path());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, console("in.txt", "out.doc", kSuccess));
+  const auto starts = model_pages(GetParam().text);
+  ASSERT_TRUE(starts.has_value());
+  ASSERT_EQ(starts->size(), GetParam().pages);
+  const Bytes written = read_bytes(folder / "out.doc");
+  EXPECT_EQ(written.size(), 40 + GetParam().text.size());
+  EXPECT_TRUE(written == model_file(GetParam().text, *starts)) << "the file differs from the model";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DocconvConvertsText,
+    testing::Values(
+        TextCase{"Empty", {}, 1}, TextCase{"ThirtyCrlfLines", repeated("ab\r\n", 30), 1},
+        TextCase{"ThirtyOneCrlfLines", repeated("ab\r\n", 31), 2},
+        TextCase{"SixtyTwoCrlfLines", repeated("ab\r\n", 62), 3},
+        TextCase{"PageCompletedByLastByteIsEmpty", repeated("xy\r", 31), 2},
+        TextCase{"LineFeedsAloneAreOnePage", repeated("a line\n", 5000), 1},
+        TextCase{"FiveHundredEightyEightCarriageReturns", repeated("z\r\n", 588), 19},
+        TextCase{"EndOfFileMarkGb2312AndEveryByte",
+                 joined(Bytes{'a', 26, 'b', 0xC4, 0xE3, 0xBA, 0xC3, 13, 10}, every_byte_value()),
+                 1},
+        // The last page start sits at the largest offset an entry holds.
+        TextCase{"PageStartAt65535", joined(run_of('a', 65494 - 30), run_of('\r', 31)), 2},
+        // Lines spread over several read blocks keep their count across block ends.
+        TextCase{"LinesAcrossBlocks",
+                 joined(joined(repeated("q\r", 31 * 18), run_of('x', 1200000)),
+                        joined(run_of('\r', 10), joined(run_of('y', 1200000), run_of('\r', 20)))),
+                 19}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Docconv, ThirtyOneLinesGiveTheDocumentedIndex) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", repeated("ab\r\n", 31));
+  run_program(kProgram, {"in.txt", "out.doc"}, folder.path());
+  const Bytes written = read_bytes(folder / "out.doc");
+  ASSERT_EQ(written.size(), 164u);
+  EXPECT_EQ(Bytes(written.begin(), written.begin() + 5), (Bytes{2, 40, 0, 163, 0}));
+  EXPECT_EQ(written[163], '\n' ^ kKey);
+}
+
+struct RefusedCase {
+  const char* name;
+  Bytes text;
+  std::string message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DocconvRefusesText : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(DocconvRefusesText, KeepsAnyOldDestinationAndLeavesNoNewOne) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", GetParam().text);
+  ASSERT_FALSE(model_pages(GetParam().text).has_value());
+  write_bytes(folder / "old.doc", {9, 8, 7});
+  for (const char* destination : {"new.doc", "old.doc"}) {
+    const auto result = run_program(kProgram, {"in.txt", destination}, folder.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, console("in.txt", destination, GetParam().message));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "new.doc"));
+  EXPECT_EQ(read_bytes(folder / "old.doc"), (Bytes{9, 8, 7}));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DocconvRefusesText,
+    testing::Values(
+        RefusedCase{"FiveHundredEightyNineCarriageReturns", repeated("z\r\n", 589), kTooManyPages},
+        RefusedCase{"ManyPagesLongAfterTheHeaderReach",
+                    joined(run_of('\r', 588), joined(run_of('w', 700000), run_of('\r', 1))),
+                    kTooManyPages},
+        RefusedCase{"PageStartAt65536", joined(run_of('a', 65495 - 30), run_of('\r', 31)),
+                    "\nYour file is too long: page 2 would start at offset 65536, but a scrambled "
+                    "text file holds page starts below offset 65536 only.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Docconv, WrongArgumentCountPrintsUsageOnly) {
+  ScratchFolder folder;
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"a"}, {"a", "b", "c"}}) {
+    const auto result = run_program(kProgram, args, folder.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, "\nUsage:docconv <txt sourcefile> <destfile>.\n");
+  }
+}
+
+TEST(Docconv, FileThatCannotBeOpenedGetsTheOneMessage) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", {'a'});
+  std::filesystem::create_directory(folder / "folder");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"missing.txt", "out.doc"}, {"in.txt", "no/such/dir/out.doc"}, {"in.txt", "folder"}}) {
+    const auto result = run_program(kProgram, args, folder.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, "\nSome errors:file can't open.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.doc"));
+}
+
+TEST(Docconv, SameFileAsSourceAndDestinationIsRefusedKeepingTheSource) {
+  ScratchFolder folder;
+  const Bytes text = repeated("line\r\n", 40);
+  write_bytes(folder / "in.txt", text);
+  std::filesystem::create_symlink("in.txt", folder / "link.txt");
+  std::filesystem::create_hard_link(folder / "in.txt", folder / "hard.txt");
+  for (const char* destination : {"in.txt", "./in.txt", "link.txt", "hard.txt"}) {
+    const auto result = run_program(kProgram, {"in.txt", destination}, folder.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, std::string("\nSome errors:[in.txt] and [") + destination +
+                                 "] are the same file; the text would be lost.\n");
+    EXPECT_EQ(read_bytes(folder / "in.txt"), text);
+  }
+}
+
+TEST(Docconv, ReplacedDestinationKeepsItsLinkAndMode) {
+  ScratchFolder folder;
+  const Bytes text = repeated("ab\r\n", 3);
+  write_bytes(folder / "in.txt", text);
+  write_bytes(folder / "target.doc", {1});
+  std::filesystem::permissions(folder / "target.doc", std::filesystem::perms(0640));
+  std::filesystem::create_symlink("target.doc", folder / "link.doc");
+  const auto result = run_program(kProgram, {"in.txt", "link.doc"}, folder.path());
+  EXPECT_EQ(result.output, console("in.txt", "link.doc", kSuccess));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.doc"));
+  EXPECT_EQ(read_bytes(folder / "target.doc"), model_file(text, {40}));
+  struct stat status {};
+  ASSERT_EQ(stat((folder / "target.doc").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(Docconv, FailedWriteOrReadIsReportedWithStatus1) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", repeated("ab\r\n", 100));
+  auto result = run_program(kProgram, {"in.txt", "/dev/full"}, folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            console("in.txt", "/dev/full",
+                    "\nSome errors:can't write [/dev/full]: No space left on device.\n"));
+
+  std::filesystem::create_directory(folder / "folder.txt");
+  result = run_program(kProgram, {"folder.txt", "out.doc"}, folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output, console("folder.txt", "out.doc",
+                                   "\nSome errors:can't read [folder.txt]: Is a directory.\n"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.doc"));
+}
+
+}  // namespace
