@@ -104,7 +104,7 @@ TEST_F(FontLoading, AUsersOwnFileInTheClassicLayoutLoads) {
   state().driver_path = dir_.string();
   settextstyle(SMALL_FONT, HORIZ_DIR, 4);
   ASSERT_EQ(brix::test::take_error(), grOk);
-  EXPECT_EQ(textheight("I"), 20);
+  EXPECT_EQ(textheight("I"), 24);  // capitals 20, descenders 4
   EXPECT_EQ(textwidth("III"), 15);
   settextjustify(LEFT_TEXT, TOP_TEXT);
   outtextxy(10, 5, "I");
