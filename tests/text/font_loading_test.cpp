@@ -121,4 +121,12 @@ TEST_F(FontLoading, UnloadMakesTheNextUseReadTheFileAgain) {
   EXPECT_NE(brix::gfx::stroked_font(TRIPLEX_FONT), nullptr);
 }
 
+TEST_F(FontLoading, ClosegraphDropsTheLoadedFonts) {
+  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  ASSERT_EQ(brix::test::take_error(), grOk);
+  ASSERT_NE(brix::gfx::stroked_font(SMALL_FONT), nullptr);
+  closegraph();
+  EXPECT_EQ(brix::gfx::stroked_font(SMALL_FONT), nullptr);
+}
+
 }  // namespace
