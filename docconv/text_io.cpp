@@ -69,6 +69,10 @@ std::unique_ptr<ReplacementFile> ReplacementFile::open(const std::string& destin
   std::string target = destination;
   mode_t mode = 0;
   bool replacing = false;
+  if (destination.empty()) {
+    errno = ENOENT;
+    return nullptr;
+  }
   if (::stat(destination.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) {
       errno = EISDIR;

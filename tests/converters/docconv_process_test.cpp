@@ -188,8 +188,10 @@ TEST(Docconv, FileThatCannotBeOpenedGetsTheOneMessage) {
   ScratchFolder folder;
   write_bytes(folder / "in.txt", {'a'});
   std::filesystem::create_directory(folder / "folder");
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"missing.txt", "out.doc"}, {"in.txt", "no/such/dir/out.doc"}, {"in.txt", "folder"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"missing.txt", "out.doc"},
+                                                                {"in.txt", "no/such/dir/out.doc"},
+                                                                {"in.txt", "folder"},
+                                                                {"in.txt", ""}}) {
     const auto result = run_program(kProgram, args, folder.path());
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, "\nSome errors:file can't open.\n");
