@@ -44,6 +44,7 @@ std::vector<std::uint8_t> text_of(std::span<const std::uint8_t> input) {
 // cost more than the conversion.
 std::optional<std::vector<std::uint32_t>> model_pages(const std::vector<std::uint8_t>& text) {
   std::vector<std::uint32_t> starts{40};
+  if (text.empty()) return starts;
   unsigned carriage_returns = 0;
   const std::uint8_t* const begin = text.data();
   const std::uint8_t* const end = begin + text.size();
