@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libchafa-dev libglib2.0-dev libpng-dev libcairo2-dev
   hershey-fonts-data unifont console-setup-linux
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-apps
+  xvfb xdotool imagemagick x11-apps libx11-dev zlib1g-dev
 )
 
 missing=()

@@ -120,10 +120,12 @@ struct arccoordstype {
 
 // ---- driver and mode ------------------------------------------------------
 
-// Registers a driver file by name; returns its driver number (negative when the table is full).
+// Registers a driver file by name (1-8 characters; the same name again gives the same number,
+// the first is 11); returns its driver number, grError when the table of 10 is full.
 int installuserdriver(const char* name, int (*detect)());
 int installuserdriver(const char* name, int16_t (*detect)());
-// Loads path/NAME.BGI (then NAME.BGI without the path) and enters *mode; sets *driver < 0 on error.
+// Loads path/NAME.BGI (then NAME.BGI without the path if missing) and enters *mode; sets
+// *driver < 0 on error. DETECT asks the installed detect routines for driver and mode.
 void initgraph(int* driver, int* mode, const char* path);
 void initgraph(int16_t* driver, int16_t* mode, const char* path);
 // Returns the last error code and resets it to grOk.
@@ -133,6 +135,7 @@ char* grapherrormsg(int errorcode);
 // Enters a mode of the loaded driver and resets every setting; an invalid mode records
 // grInvalidMode.
 void setgraphmode(int mode);
+// Current mode; highest mode of the loaded driver.
 int getgraphmode();
 int getmaxmode();
 // Leaves graphics for the text screen until the next setgraphmode.
@@ -144,22 +147,29 @@ void graphdefaults();
 
 // ---- queries --------------------------------------------------------------
 
+// Largest screen coordinates; highest colour number (255).
 int getmaxx();
 int getmaxy();
 int getmaxcolor();
+// Pixel shape: xasp / yasp is a pixel's width over its height.
 void getaspectratio(int* xasp, int* yasp);
 void getaspectratio(int16_t* xasp, int16_t* yasp);
+// The name the driver was installed under; a mode's name from the driver file.
 char* getdrivername();
 char* getmodename(int mode_number);
+// Copies of the current settings; a null pointer is ignored.
 void getviewsettings(viewporttype* viewport);
 void getlinesettings(linesettingstype* lineinfo);
 void getfillsettings(fillsettingstype* fillinfo);
+// The 8 bytes last given to setfillpattern.
 void getfillpattern(char* pattern);
 void gettextsettings(textsettingstype* texttypeinfo);
+// Drawing and background colour; the position, viewport-relative.
 int getcolor();
 int getbkcolor();
 int getx();
 int gety();
+// Size 16 and the colour numbers of entries 0-15; that size; the record of a freshly set mode.
 void getpalette(palettetype* palette);
 int getpalettesize();
 palettetype* getdefaultpalette();
@@ -178,11 +188,13 @@ unsigned imagesize(int left, int top, int right, int bottom);
 void setviewport(int left, int top, int right, int bottom, int clip);
 // Clears the whole screen to colour 0 and moves the position to (0, 0).
 void cleardevice();
+// Clears the viewport to colour 0 and moves the position to (0, 0).
 void clearviewport();
 
 // ---- drawing --------------------------------------------------------------
 
 void setcolor(int color);
+// Entry 0 takes the default colour of entry color (0-255; others record grError).
 void setbkcolor(int color);
 // Style 0-4 (4 draws upattern, most significant bit first); thickness 1 or 3.
 void setlinestyle(int linestyle, unsigned upattern, int thickness);
@@ -200,6 +212,7 @@ void drawpoly(int numpoints, const int* polypoints);
 void arc(int x, int y, int stangle, int endangle, int radius);
 void circle(int x, int y, int radius);
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
+// Viewport-relative, clipped; the colour's low 8 bits.
 void putpixel(int x, int y, int color);
 // Pattern 0-11 of the classic set, or USER_FILL after setfillpattern.
 void setfillstyle(int pattern, int color);
@@ -229,13 +242,16 @@ void outtextxy(int x, int y, const char* textstring);
 
 // ---- palette and images ---------------------------------------------------
 
-// Entry colornum takes the default colour of entry color.
+// Entry colornum takes the default colour of entry color (both 0-255, else grError).
 void setpalette(int colornum, int color);
-// Sets the first size entries from the record and every other entry to its default.
+// Sets the first size (at most 16) entries from the record, -1 leaving one unchanged, and
+// every other entry to its default.
 void setallpalette(const palettetype* palette);
 // Sets an entry from 6-bit DAC intensities (0-63).
 void setrgbpalette(int colornum, int red, int green, int blue);
-// Stores the rectangle (viewport-relative) as width-1, height-1 (16-bit each) and the pixels.
+// Stores the rectangle (viewport-relative) as width-1, height-1 (16-bit each) and the pixels;
+// pixels off the screen read as 0.
 void getimage(int left, int top, int right, int bottom, void* bitmap);
-// Puts an image stored by getimage with COPY_PUT, XOR_PUT, OR_PUT, AND_PUT or NOT_PUT.
+// Puts an image stored by getimage with COPY_PUT, XOR_PUT, OR_PUT, AND_PUT or NOT_PUT, clipped
+// to the viewport when clipping is on (else to the screen).
 void putimage(int left, int top, const void* bitmap, int op);

@@ -52,8 +52,14 @@ std::array<uint8_t, 8> fill_pattern_bits(int style) {
 
 void reset_drawing_state() {
   State& s = state();
-  const int maxcolor = 255;
   std::fill(s.surface.pixels.begin(), s.surface.pixels.end(), uint8_t{0});
+  ++s.content_serial;
+  reset_settings();
+}
+
+void reset_settings() {
+  State& s = state();
+  const int maxcolor = 255;
   s.viewport = {0, 0, s.surface.width - 1, s.surface.height - 1, true};
   s.cp_x = s.cp_y = 0;
   s.color = maxcolor;
@@ -70,7 +76,6 @@ void reset_drawing_state() {
   s.palette = s.driver_loaded ? s.driver.default_palette : make_default_palette();
   s.palette16.size = MAXCOLORS + 1;
   for (int i = 0; i <= MAXCOLORS; ++i) s.palette16.colors[i] = static_cast<signed char>(i);
-  ++s.content_serial;
   ++s.palette_serial;
 }
 

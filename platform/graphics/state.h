@@ -41,6 +41,18 @@ struct ModeInfo {
   std::string name;
 };
 
+// Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
+// drivers 1-10 (which this library does not have).
+constexpr int kFirstUserDriver = 11;
+constexpr int kMaxUserDrivers = 10;
+
+// A driver registered with installuserdriver; its number is its index + kFirstUserDriver.
+struct UserDriver {
+  std::string name;
+  int (*detect)() = nullptr;  // either form of detect routine, or none
+  int16_t (*detect16)() = nullptr;
+};
+
 struct DriverInfo {
   std::string name;  // as installed, e.g. "BRIX256"
   std::vector<ModeInfo> modes;
@@ -73,6 +85,8 @@ class GraphicsObserver {
 };
 
 struct State {
+  std::vector<UserDriver> user_drivers;  // kept across closegraph, as installed
+
   bool initialized = false;  // initgraph succeeded and closegraph not yet called
   bool text_mode = false;    // between restorecrtmode and setgraphmode
   int error = grOk;          // what graphresult reports next
@@ -81,6 +95,7 @@ struct State {
   bool driver_loaded = false;
   int driver_number = -1;
   std::string driver_path;  // directory given to initgraph; fonts load from here too
+  std::string driver_file;  // the file initgraph looked for last, named in error messages
   int mode = 0;
 
   Surface surface;
@@ -121,6 +136,9 @@ GraphicsObserver* observer();
 
 // Resets every drawing setting to the library's defaults and clears the surface.
 void reset_drawing_state();
+
+// The same without touching the pixels (graphdefaults).
+void reset_settings();
 
 // Makes a blank surface of the given size with default settings, as if a mode of
 // that size had been entered; for tests that need no driver file.

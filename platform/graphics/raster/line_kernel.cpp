@@ -1,38 +1,122 @@
 #include "line_kernel.h"
 
-#include <cstdlib>
+#include <algorithm>
+
+#include "wide_math.h"
 
 namespace brix::gfx {
+namespace {
 
-// Plain Bresenham with a per-pixel test; the raster work replaces it with a clipped stepper.
+// A line as the stepper sees it: `major` advances one pixel per step, `minor` by the
+// rounded slope. Step i's minor offset is floor((2 i dmin + bias) / (2 dmaj)); the bias
+// differs by one between the two directions so that a line and its reverse agree.
+struct Stepper {
+  bool x_major;
+  int64_t a0, b0;  // start on the major and minor axes
+  int sa, sb;      // directions
+  int64_t dmaj, dmin;
+  int64_t bias;
+};
+
+Stepper make_stepper(ScreenPoint p, ScreenPoint q) {
+  const int64_t dx = q.x - p.x, dy = q.y - p.y;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  Stepper s{};
+  s.x_major = adx >= ady;
+  if (s.x_major) {
+    s = {true, p.x, p.y, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, adx, ady, 0};
+  } else {
+    s = {false, p.y, p.x, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1, ady, adx, 0};
+  }
+  s.bias = s.sa > 0 ? s.dmaj : s.dmaj - 1;
+  return s;
+}
+
+// Narrows [lo, hi] to the steps whose pixel lies inside [amin, amax] x [bmin, bmax]
+// (major, minor). Returns false when none does.
+bool clip_steps(const Stepper& s, int64_t amin, int64_t amax, int64_t bmin, int64_t bmax,
+                int64_t& lo, int64_t& hi) {
+  const Wide a_lo = s.sa > 0 ? Wide{amin} - s.a0 : Wide{s.a0} - amax;
+  const Wide a_hi = s.sa > 0 ? Wide{amax} - s.a0 : Wide{s.a0} - amin;
+  const Wide k_lo = s.sb > 0 ? Wide{bmin} - s.b0 : Wide{s.b0} - bmax;
+  const Wide k_hi = s.sb > 0 ? Wide{bmax} - s.b0 : Wide{s.b0} - bmin;
+  Wide first = std::max<Wide>(lo, a_lo), last = std::min<Wide>(hi, a_hi);
+  if (s.dmin == 0) {
+    if (k_lo > 0 || k_hi < 0) return false;
+  } else {
+    const Wide two_maj = Wide{2} * s.dmaj, two_min = Wide{2} * s.dmin;
+    first = std::max(first, ceil_div(two_maj * k_lo - s.bias, two_min));
+    last = std::min(last, floor_div(two_maj * (k_hi + 1) - s.bias - 1, two_min));
+  }
+  if (first > last) return false;
+  lo = static_cast<int64_t>(first);
+  hi = static_cast<int64_t>(last);
+  return true;
+}
+
+template <WriteMode M, bool Solid>
+void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
+  Surface& surf = state().surface;
+  const int64_t stride = surf.width;
+  const int64_t two_maj = s.dmaj > 0 ? 2 * s.dmaj : 1, two_min = 2 * s.dmin;  // a dot has no slope
+  const Wide num = Wide{2} * first * s.dmin + s.bias;
+  int64_t m = static_cast<int64_t>(num / two_maj);
+  int64_t r = static_cast<int64_t>(num % two_maj);
+  const int64_t a = s.a0 + s.sa * first, b = s.b0 + s.sb * m;
+  const int64_t x = s.x_major ? a : b, y = s.x_major ? b : a;
+  uint8_t* p = surf.pixels.data() + y * stride + x;
+  const int64_t major_step = s.x_major ? s.sa : s.sa * stride;
+  const int64_t minor_step = s.x_major ? s.sb * stride : s.sb;
+  for (int64_t i = first; i <= last; ++i) {
+    if (Solid || ((mask >> (15 - (i & 15))) & 1)) write_pixel<M>(p, color);
+    // Branch-free: the minor step follows the slope's bit pattern, which predicts badly.
+    r += two_min;
+    const bool carry = r >= two_maj;
+    r -= carry ? two_maj : 0;
+    p += major_step + (carry ? minor_step : 0);
+  }
+}
+
+void stroke_thin(ScreenPoint p, ScreenPoint q, uint8_t color, uint16_t mask, WriteMode mode,
+                 const ClipRect& clip, SegmentEnds ends) {
+  if (clip.empty() || mask == 0) return;
+  const Stepper s = make_stepper(p, q);
+  int64_t first = ends.first ? 0 : 1, last = ends.last ? s.dmaj : s.dmaj - 1;
+  const bool ok = s.x_major ? clip_steps(s, clip.x0, clip.x1, clip.y0, clip.y1, first, last)
+                            : clip_steps(s, clip.y0, clip.y1, clip.x0, clip.x1, first, last);
+  if (!ok) return;
+  const bool solid = mask == 0xFFFF;
+  if (mode == WriteMode::Copy) {
+    solid ? run_steps<WriteMode::Copy, true>(s, first, last, color, mask)
+          : run_steps<WriteMode::Copy, false>(s, first, last, color, mask);
+  } else {
+    solid ? run_steps<WriteMode::Xor, true>(s, first, last, color, mask)
+          : run_steps<WriteMode::Xor, false>(s, first, last, color, mask);
+  }
+}
+
+}  // namespace
+
+void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const ClipRect& clip,
+                    SegmentEnds ends) {
+  if (!pen.thick) {
+    stroke_thin(a, b, pen.color, pen.mask, pen.mode, clip, ends);
+    return;
+  }
+  const int64_t adx = b.x > a.x ? b.x - a.x : a.x - b.x;
+  const int64_t ady = b.y > a.y ? b.y - a.y : a.y - b.y;
+  const bool x_major = adx >= ady;
+  for (int64_t o = -1; o <= 1; ++o) {
+    const ScreenPoint d = x_major ? ScreenPoint{0, o} : ScreenPoint{o, 0};
+    stroke_thin({a.x + d.x, a.y + d.y}, {b.x + d.x, b.y + d.y}, pen.color, pen.mask, pen.mode, clip,
+                ends);
+  }
+}
+
 void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t mask,
                       const ClipRect& clip, bool xor_mode) {
-  if (clip.empty()) return;
-  const long dx = std::labs(long{x1} - x0), dy = -std::labs(long{y1} - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  long err = dx + dy;
-  int bit = 15;
-  long x = x0, y = y0;
-  for (;;) {
-    if ((mask >> bit) & 1) {
-      if (clip.contains(static_cast<int>(x), static_cast<int>(y))) {
-        uint8_t* p = state().surface.row(static_cast<int>(y)) + x;
-        *p = xor_mode ? static_cast<uint8_t>(*p ^ color) : color;
-      }
-    }
-    bit = (bit + 15) & 15;
-    if (x == x1 && y == y1) break;
-    const long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
-  ++state().content_serial;
+  stroke_thin({x0, y0}, {x1, y1}, color, mask, xor_mode ? WriteMode::Xor : WriteMode::Copy, clip,
+              {});
 }
 
 }  // namespace brix::gfx

@@ -1,0 +1,134 @@
+// Frame bandwidth, pixel pairs, image puts beside cairo, and one palette entry.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "graphics.h"
+#include "state.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kImageW = 43, kImageH = 24;  // the demo's flying saucer
+constexpr int kPuts = 10000;
+constexpr int kPixelPairs = 100000;
+
+struct Point {
+  int x, y;
+};
+
+// Fixed positions so every run and both libraries see the same work.
+std::vector<Point> positions(int count, int max_x, int max_y) {
+  std::mt19937 rng(1958);
+  std::vector<Point> out(static_cast<size_t>(count));
+  for (Point& p : out) p = {static_cast<int>(rng() % max_x), static_cast<int>(rng() % max_y)};
+  return out;
+}
+
+std::vector<uint8_t> saucer_pixels() {
+  std::vector<uint8_t> px(kImageW * kImageH);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 7 + 1);
+  return px;
+}
+
+void BM_MemsetFrame(benchmark::State& st) {
+  std::vector<uint8_t> frame(kWidth * kHeight);
+  uint8_t c = 0;
+  for (auto _ : st) {
+    std::memset(frame.data(), ++c, frame.size());
+    benchmark::DoNotOptimize(frame.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(frame.size()));
+}
+BENCHMARK(BM_MemsetFrame);
+
+void BM_PutGetPixelPairs(benchmark::State& st) {
+  brix::gfx::init_for_test(kWidth, kHeight);
+  const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
+  unsigned sum = 0;
+  for (auto _ : st) {
+    int color = 0;
+    for (const Point& p : at) {
+      putpixel(p.x, p.y, ++color);
+      sum += getpixel(p.x, p.y);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  st.SetItemsProcessed(st.iterations() * kPixelPairs);
+}
+BENCHMARK(BM_PutGetPixelPairs)->Unit(benchmark::kMicrosecond);
+
+void put_images(benchmark::State& st, int op) {
+  brix::gfx::init_for_test(kWidth, kHeight);
+  const std::vector<uint8_t> px = saucer_pixels();
+  std::vector<uint8_t> image(imagesize(0, 0, kImageW - 1, kImageH - 1));
+  for (int y = 0; y < kImageH; ++y)
+    for (int x = 0; x < kImageW; ++x) putpixel(x, y, px[static_cast<size_t>(y * kImageW + x)]);
+  getimage(0, 0, kImageW - 1, kImageH - 1, image.data());
+  const std::vector<Point> at = positions(kPuts, kWidth - kImageW, kHeight - kImageH);
+  for (auto _ : st) {
+    for (const Point& p : at) putimage(p.x, p.y, image.data(), op);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kPuts);
+}
+
+void BM_PutImageCopy(benchmark::State& st) {
+  put_images(st, COPY_PUT);
+}
+BENCHMARK(BM_PutImageCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_PutImageXor(benchmark::State& st) {
+  put_images(st, XOR_PUT);
+}
+BENCHMARK(BM_PutImageXor)->Unit(benchmark::kMicrosecond);
+
+// The same puts through cairo: A8 surfaces, no antialiasing, operator SOURCE, each image
+// filled into its own rectangle at an integer position.
+void BM_CairoPaintA8(benchmark::State& st) {
+  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_A8, kWidth, kHeight);
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, kImageW, kImageH);
+  const std::vector<uint8_t> px = saucer_pixels();
+  cairo_surface_flush(img);
+  unsigned char* data = cairo_image_surface_get_data(img);
+  const int stride = cairo_image_surface_get_stride(img);
+  for (int y = 0; y < kImageH; ++y)
+    std::memcpy(data + y * stride, px.data() + y * kImageW, kImageW);
+  cairo_surface_mark_dirty(img);
+  cairo_t* cr = cairo_create(frame);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  const std::vector<Point> at = positions(kPuts, kWidth - kImageW, kHeight - kImageH);
+  for (auto _ : st) {
+    for (const Point& p : at) {
+      cairo_set_source_surface(cr, img, p.x, p.y);
+      cairo_rectangle(cr, p.x, p.y, kImageW, kImageH);
+      cairo_fill(cr);
+    }
+    cairo_surface_flush(frame);
+  }
+  st.SetItemsProcessed(st.iterations() * kPuts);
+  cairo_destroy(cr);
+  cairo_surface_destroy(img);
+  cairo_surface_destroy(frame);
+}
+BENCHMARK(BM_CairoPaintA8)->Unit(benchmark::kMicrosecond);
+
+void BM_SetPaletteOneEntry(benchmark::State& st) {
+  brix::gfx::init_for_test(kWidth, kHeight);
+  int i = 0;
+  for (auto _ : st) {
+    setpalette(1 + (i & 127), i & 63);
+    ++i;
+  }
+  benchmark::DoNotOptimize(brix::gfx::state().palette.data());
+}
+BENCHMARK(BM_SetPaletteOneEntry);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+#include "display.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "headless_display.h"
+#include "terminal_display.h"
+#include "window_display.h"
+
+namespace brix::display {
+namespace {
+
+std::unique_ptr<Display>& slot() {
+  static std::unique_ptr<Display> display;
+  return display;
+}
+
+std::unique_ptr<Display> choose() {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    if (auto window = WindowDisplay::open()) return window;
+  }
+  if (::isatty(STDOUT_FILENO)) return std::make_unique<TerminalDisplay>();
+  return std::make_unique<HeadlessDisplay>(STDIN_FILENO);
+}
+
+}  // namespace
+
+void Display::graphics_entered(int) {
+  text_mode_ = false;
+}
+
+void Display::text_mode_entered() {
+  text_mode_ = true;
+  text_screen_.clear();
+}
+
+void Display::graphics_closed() {
+  text_mode_ = false;
+}
+
+void Display::text_output(std::string_view text) {
+  if (text_mode_) text_screen_.write(text);
+}
+
+Display& active() {
+  auto& d = slot();
+  if (!d) d = choose();
+  return *d;
+}
+
+void set_active(std::unique_ptr<Display> display) {
+  auto& d = slot();
+  d.reset();
+  d = std::move(display);
+}
+
+}  // namespace brix::display

@@ -1,0 +1,47 @@
+// Where frames go and keys come from: a window, a terminal, or nothing (headless). The console
+// (getch, kbhit, delay) and the graphics lifecycle talk to the one active display.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "key_queue.h"
+#include "text_screen.h"
+
+namespace brix::display {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // The graphics lifecycle, as the graphics observer reports it.
+  virtual void graphics_entered(int mode);
+  virtual void text_mode_entered();
+  virtual void graphics_closed();
+
+  // kbhit: true while a key code waits; cheap when nothing is due.
+  virtual bool key_waiting() = 0;
+  // getch: the next key code, sleeping until one comes.
+  virtual int read_key() = 0;
+  // delay: waits the milliseconds while the display stays responsive.
+  virtual void wait(unsigned milliseconds) = 0;
+  // Console text printed while in text mode lands on the text screen.
+  virtual void text_output(std::string_view text);
+
+  bool in_text_mode() const { return text_mode_; }
+  const console::TextScreen& text_screen() const { return text_screen_; }
+
+ protected:
+  console::KeyQueue keys_;
+  console::TextScreen text_screen_;
+  bool text_mode_ = false;
+};
+
+// The active display, chosen at the first need: a window when a display server answers, else
+// the terminal when standard output is one, else headless with keys from standard input.
+Display& active();
+
+// Replaces the active display (tests): the old one is shut down first.
+void set_active(std::unique_ptr<Display> display);
+
+}  // namespace brix::display

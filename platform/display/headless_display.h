@@ -1,0 +1,31 @@
+// The display without a screen: frames stay in memory (the graphics surface is the frame) and
+// keys come byte by byte from a file descriptor or a string. At the end of the input getch
+// gives ESC and kbhit reports a key, so a run with too few keys ends at its next prompt.
+#pragma once
+
+#include <string_view>
+
+#include "byte_key_reader.h"
+#include "display.h"
+#include "frame_pacer.h"
+
+namespace brix::display {
+
+class HeadlessDisplay final : public Display {
+ public:
+  // Keys from `fd` (standard input in a real run); the descriptor stays the caller's.
+  explicit HeadlessDisplay(int fd);
+  // Keys from a string, then the end of input; delay returns at once unless `real_delays`.
+  HeadlessDisplay(std::string_view keys, bool real_delays);
+
+  bool key_waiting() override;
+  int read_key() override;
+  void wait(unsigned milliseconds) override;
+
+ private:
+  console::ByteKeyReader reader_;
+  FramePacer input_check_{1};
+  bool real_delays_ = true;
+};
+
+}  // namespace brix::display

@@ -1,0 +1,136 @@
+#include "terminal_session.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace brix::display {
+namespace {
+
+// Written by signal handlers, so only plain values and async-signal-safe calls below.
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_active = 0;
+volatile sig_atomic_t g_alternate_screen = 0;
+termios g_saved{};
+termios g_raw{};
+bool g_have_saved = false;
+struct sigaction g_old_int {
+}, g_old_term{}, g_old_hup{}, g_old_winch{}, g_old_tstp{}, g_old_cont{};
+
+void write_all(const char* text) {
+  size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, text, left);
+    if (n <= 0) return;
+    text += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+void install(int sig, void (*handler)(int), struct sigaction* old) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a resize wakes a blocked getch to redraw
+  sigaction(sig, &sa, old);
+}
+
+// The terminal as the session found it; the session itself stays (for a stop and continue).
+void put_back() {
+  write_all("\x1b[0m\x1b[?25h");
+  if (g_alternate_screen) write_all("\x1b[?1049l");
+  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+}
+
+void restore_terminal() {
+  if (!g_active) return;
+  g_active = 0;
+  put_back();
+  g_alternate_screen = 0;
+}
+
+// Ctrl-Z: the shell gets its terminal back while the program is stopped.
+void on_stop(int) {
+  if (g_active) put_back();
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+}
+
+// Continued: raw keys and the picture screen again; the resize flag makes the picture redraw.
+void on_continue(int) {
+  if (!g_active) return;
+  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_raw);
+  if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
+  install(SIGTSTP, on_stop, nullptr);
+  g_resized = 1;
+}
+
+void on_fatal_signal(int sig) {
+  restore_terminal();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void on_resize(int) {
+  g_resized = 1;
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+  if (::isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &g_saved) == 0) {
+    g_have_saved = true;
+    termios raw = g_saved;
+    // Keys one at a time, no echo, Enter as 13; output processing and Ctrl-C stay as they are.
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+    raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IXON));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    g_raw = raw;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+  }
+  g_active = 1;
+  install(SIGINT, on_fatal_signal, &g_old_int);
+  install(SIGTERM, on_fatal_signal, &g_old_term);
+  install(SIGHUP, on_fatal_signal, &g_old_hup);
+  install(SIGWINCH, on_resize, &g_old_winch);
+  install(SIGTSTP, on_stop, &g_old_tstp);
+  install(SIGCONT, on_continue, &g_old_cont);
+  static const bool registered = std::atexit(restore_terminal) == 0;
+  (void)registered;
+}
+
+TerminalSession::~TerminalSession() {
+  restore();
+  sigaction(SIGINT, &g_old_int, nullptr);
+  sigaction(SIGTERM, &g_old_term, nullptr);
+  sigaction(SIGHUP, &g_old_hup, nullptr);
+  sigaction(SIGWINCH, &g_old_winch, nullptr);
+  sigaction(SIGTSTP, &g_old_tstp, nullptr);
+  sigaction(SIGCONT, &g_old_cont, nullptr);
+}
+
+void TerminalSession::enter_picture_screen() {
+  if (!g_active) return;
+  g_alternate_screen = 1;
+  write_all("\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J\x1b[H");
+}
+
+void TerminalSession::enter_text_screen() {
+  if (!g_active) return;
+  write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
+}
+
+void TerminalSession::restore() {
+  restore_terminal();
+}
+
+bool TerminalSession::take_resize() {
+  if (!g_resized) return false;
+  g_resized = 0;
+  return true;
+}
+
+}  // namespace brix::display

@@ -1,0 +1,18 @@
+#include "test_seam.h"
+
+#include <memory>
+
+#include "display.h"
+#include "headless_display.h"
+
+namespace brix::display {
+
+void use_headless(std::string_view keys, bool real_delays) {
+  set_active(std::make_unique<HeadlessDisplay>(keys, real_delays));
+}
+
+void use_headless_fd(int fd) {
+  set_active(std::make_unique<HeadlessDisplay>(fd));
+}
+
+}  // namespace brix::display

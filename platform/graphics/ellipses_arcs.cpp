@@ -1,0 +1,95 @@
+// Public round shapes: circles, arcs, ellipses, filled ellipses and pie slices.
+#include "graphics.h"
+#include "raster/brush.h"
+#include "raster/line_kernel.h"
+#include "raster/round_shapes.h"
+#include "state.h"
+
+using namespace brix::gfx;
+
+namespace {
+
+// The vertical radius of a circle in the current mode: radius * xasp / yasp, so circles look
+// round on pixels that are not square.
+int64_t aspect_y_radius(int radius) {
+  const State& s = state();
+  int64_t xasp = 1, yasp = 1;
+  if (s.mode >= 0 && static_cast<size_t>(s.mode) < s.driver.modes.size()) {
+    xasp = s.driver.modes[static_cast<size_t>(s.mode)].xasp;
+    yasp = s.driver.modes[static_cast<size_t>(s.mode)].yasp;
+  }
+  if (xasp <= 0 || yasp <= 0) return radius;
+  return int64_t{radius} * xasp / yasp;
+}
+
+EllipseShape shape_at(int x, int y, int64_t rx, int64_t ry) {
+  return {to_screen(x, y), rx, ry};
+}
+
+// Remembers the centre and the ends of the arc for getarccoords, viewport-relative.
+void record_arc(int x, int y, const EllipseShape& e, const ArcAngles& a) {
+  const ScreenPoint from = ellipse_point(e, a.start), to = ellipse_point(e, a.end);
+  const int64_t dx = x - e.centre.x, dy = y - e.centre.y;
+  state().last_arc = {static_cast<int16_t>(x),           static_cast<int16_t>(y),
+                      static_cast<int16_t>(from.x + dx), static_cast<int16_t>(from.y + dy),
+                      static_cast<int16_t>(to.x + dx),   static_cast<int16_t>(to.y + dy)};
+}
+
+void draw_arc(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry) {
+  const ClipRect clip = start_drawing_call();
+  const EllipseShape e = shape_at(x, y, rx, ry);
+  const ArcAngles angles = normalize_angles(stangle, endangle);
+  const AngleSector sector(angles, rx, ry);
+  stroke_ellipse(e, &sector, curve_pen(), clip);
+  record_arc(x, y, e, angles);
+}
+
+// The filled wedge, its arc and, unless it is the whole ellipse, its two radii.
+void draw_sector(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry) {
+  const ClipRect clip = start_drawing_call();
+  const EllipseShape e = shape_at(x, y, rx, ry);
+  const ArcAngles angles = normalize_angles(stangle, endangle);
+  const AngleSector sector(angles, rx, ry);
+  const Pen pen = curve_pen();
+  fill_ellipse(e, &sector, fill_brush(), clip);
+  stroke_ellipse(e, &sector, pen, clip);
+  if (!angles.whole) {
+    stroke_segment(e.centre, ellipse_point(e, angles.start), pen, clip);
+    stroke_segment(e.centre, ellipse_point(e, angles.end), pen, clip);
+  }
+  record_arc(x, y, e, angles);
+}
+
+}  // namespace
+
+void arc(int x, int y, int stangle, int endangle, int radius) {
+  draw_arc(x, y, stangle, endangle, radius, aspect_y_radius(radius));
+}
+
+void circle(int x, int y, int radius) {
+  const ClipRect clip = start_drawing_call();
+  stroke_ellipse(shape_at(x, y, radius, aspect_y_radius(radius)), nullptr, curve_pen(), clip);
+}
+
+void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+  draw_arc(x, y, stangle, endangle, xradius, yradius);
+}
+
+void fillellipse(int x, int y, int xradius, int yradius) {
+  const ClipRect clip = start_drawing_call();
+  const EllipseShape e = shape_at(x, y, xradius, yradius);
+  fill_ellipse(e, nullptr, fill_brush(), clip);
+  stroke_ellipse(e, nullptr, curve_pen(), clip);
+}
+
+void pieslice(int x, int y, int stangle, int endangle, int radius) {
+  draw_sector(x, y, stangle, endangle, radius, aspect_y_radius(radius));
+}
+
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+  draw_sector(x, y, stangle, endangle, xradius, yradius);
+}
+
+void getarccoords(arccoordstype* arccoords) {
+  *arccoords = brix::gfx::state().last_arc;
+}

@@ -1,0 +1,67 @@
+// Public line calls: colour, line style, write mode, the current position and lines.
+#include <climits>
+
+#include "graphics.h"
+#include "raster/line_kernel.h"
+#include "state.h"
+
+using namespace brix::gfx;
+
+namespace {
+
+int saturating_add(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
+}
+
+void stroke_relative(int x0, int y0, int x1, int y1) {
+  const ClipRect clip = start_drawing_call();
+  stroke_segment(to_screen(x0, y0), to_screen(x1, y1), line_pen(), clip);
+}
+
+}  // namespace
+
+void setcolor(int color) {
+  state().color = color & 0xFF;
+}
+
+void setlinestyle(int linestyle, unsigned upattern, int thickness) {
+  if (linestyle < SOLID_LINE || linestyle > USERBIT_LINE ||
+      (thickness != NORM_WIDTH && thickness != THICK_WIDTH)) {
+    set_error(grError);
+    return;
+  }
+  State& s = state();
+  s.line_style = linestyle;
+  if (linestyle == USERBIT_LINE) s.user_line_pattern = static_cast<uint16_t>(upattern);
+  s.thickness = thickness;
+}
+
+void setwritemode(int mode) {
+  if (mode == COPY_PUT || mode == XOR_PUT) state().write_mode = mode;
+}
+
+void moveto(int x, int y) {
+  state().cp_x = x;
+  state().cp_y = y;
+}
+
+void moverel(int dx, int dy) {
+  State& s = state();
+  moveto(saturating_add(s.cp_x, dx), saturating_add(s.cp_y, dy));
+}
+
+void lineto(int x, int y) {
+  State& s = state();
+  stroke_relative(s.cp_x, s.cp_y, x, y);
+  moveto(x, y);
+}
+
+void linerel(int dx, int dy) {
+  State& s = state();
+  lineto(saturating_add(s.cp_x, dx), saturating_add(s.cp_y, dy));
+}
+
+void line(int x1, int y1, int x2, int y2) {
+  stroke_relative(x1, y1, x2, y2);
+}

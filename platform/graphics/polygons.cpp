@@ -1,0 +1,56 @@
+// Public polygon calls: open polylines and filled, outlined polygons.
+#include <vector>
+
+#include "graphics.h"
+#include "raster/brush.h"
+#include "raster/polygon_fill.h"
+#include "raster/polyline.h"
+#include "state.h"
+
+using namespace brix::gfx;
+
+namespace {
+
+// The (x, y) pairs in screen coordinates; empty (and grError) when there are fewer than two.
+template <typename Coord>
+std::vector<ScreenPoint> screen_points(int numpoints, const Coord* xy) {
+  std::vector<ScreenPoint> pts;
+  if (xy == nullptr || numpoints < 2) {
+    set_error(grError);
+    return pts;
+  }
+  pts.reserve(static_cast<size_t>(numpoints));
+  for (int i = 0; i < numpoints; ++i) pts.push_back(to_screen(xy[2 * i], xy[2 * i + 1]));
+  return pts;
+}
+
+template <typename Coord>
+void draw_polyline(int numpoints, const Coord* xy) {
+  const ClipRect clip = start_drawing_call();
+  const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
+  stroke_polyline(pts, false, line_pen(), clip);
+}
+
+template <typename Coord>
+void fill_polygon(int numpoints, const Coord* xy) {
+  const ClipRect clip = start_drawing_call();
+  const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
+  if (pts.empty()) return;
+  fill_polygon_even_odd(pts, fill_brush(), clip);
+  stroke_polyline(pts, true, line_pen(), clip);
+}
+
+}  // namespace
+
+void drawpoly(int numpoints, const int16_t* polypoints) {
+  draw_polyline(numpoints, polypoints);
+}
+void drawpoly(int numpoints, const int* polypoints) {
+  draw_polyline(numpoints, polypoints);
+}
+void fillpoly(int numpoints, const int16_t* polypoints) {
+  fill_polygon(numpoints, polypoints);
+}
+void fillpoly(int numpoints, const int* polypoints) {
+  fill_polygon(numpoints, polypoints);
+}

@@ -1,0 +1,111 @@
+// Read-only views of the state, and the background colour.
+#include "graphics.h"
+#include "palette.h"
+#include "state.h"
+
+using namespace brix::gfx;
+
+namespace {
+
+const ModeInfo* current_mode() {
+  const State& s = state();
+  if (!s.driver_loaded || s.mode < 0 || s.mode >= static_cast<int>(s.driver.modes.size()))
+    return nullptr;
+  return &s.driver.modes[static_cast<size_t>(s.mode)];
+}
+
+}  // namespace
+
+int getmaxx() {
+  return state().surface.width - 1;
+}
+
+int getmaxy() {
+  return state().surface.height - 1;
+}
+
+int getmaxcolor() {
+  return 255;
+}
+
+void getaspectratio(int* xasp, int* yasp) {
+  const ModeInfo* m = current_mode();
+  if (xasp != nullptr) *xasp = m != nullptr ? m->xasp : 10000;
+  if (yasp != nullptr) *yasp = m != nullptr ? m->yasp : 10000;
+}
+
+void getaspectratio(int16_t* xasp, int16_t* yasp) {
+  int x = 0, y = 0;
+  getaspectratio(&x, &y);
+  if (xasp != nullptr) *xasp = static_cast<int16_t>(x);
+  if (yasp != nullptr) *yasp = static_cast<int16_t>(y);
+}
+
+char* getdrivername() {
+  return state().driver.name.data();
+}
+
+char* getmodename(int mode_number) {
+  static char invalid[] = "invalid mode";
+  State& s = state();
+  if (mode_number < 0 || mode_number >= static_cast<int>(s.driver.modes.size())) {
+    set_error(grInvalidMode);
+    return invalid;
+  }
+  return s.driver.modes[static_cast<size_t>(mode_number)].name.data();
+}
+
+void getviewsettings(viewporttype* viewport) {
+  if (viewport == nullptr) return;
+  const Viewport& v = state().viewport;
+  viewport->left = static_cast<int16_t>(v.left);
+  viewport->top = static_cast<int16_t>(v.top);
+  viewport->right = static_cast<int16_t>(v.right);
+  viewport->bottom = static_cast<int16_t>(v.bottom);
+  viewport->clip = v.clip ? 1 : 0;
+}
+
+void getlinesettings(linesettingstype* lineinfo) {
+  if (lineinfo == nullptr) return;
+  const State& s = state();
+  lineinfo->linestyle = static_cast<int16_t>(s.line_style);
+  lineinfo->upattern = s.user_line_pattern;
+  lineinfo->thickness = static_cast<int16_t>(s.thickness);
+}
+
+void getfillsettings(fillsettingstype* fillinfo) {
+  if (fillinfo == nullptr) return;
+  fillinfo->pattern = static_cast<int16_t>(state().fill_style);
+  fillinfo->color = static_cast<int16_t>(state().fill_color);
+}
+
+void getfillpattern(char* pattern) {
+  if (pattern == nullptr) return;
+  for (size_t i = 0; i < 8; ++i) pattern[i] = static_cast<char>(state().user_fill[i]);
+}
+
+int getcolor() {
+  return state().color;
+}
+
+int getbkcolor() {
+  return state().bkcolor;
+}
+
+int getx() {
+  return state().cp_x;
+}
+
+int gety() {
+  return state().cp_y;
+}
+
+void setbkcolor(int color) {
+  State& s = state();
+  if (color < 0 || color > 255) return set_error(grError);
+  s.bkcolor = color;
+  // Pixels of colour 0 are the background: entry 0 shows the chosen colour.
+  s.palette[0] = default_palette()[static_cast<size_t>(color)];
+  s.palette16.colors[0] = static_cast<signed char>(color);
+  ++s.palette_serial;
+}

@@ -1,0 +1,31 @@
+#include "brush.h"
+
+#include <cstring>
+
+#include "../state.h"
+
+namespace brix::gfx {
+
+Brush make_brush(const std::array<uint8_t, 8>& bits, uint8_t color) {
+  Brush b;
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) b.rows[r][c] = ((bits[r] >> (7 - c)) & 1) ? color : uint8_t{0};
+    b.row_uniform[r] = bits[r] == 0x00 || bits[r] == 0xFF || color == 0;
+  }
+  return b;
+}
+
+Brush fill_brush() {
+  const State& s = state();
+  return make_brush(fill_pattern_bits(s.fill_style), static_cast<uint8_t>(s.fill_color));
+}
+
+void fill_pattern_span(uint8_t* row, int y, int x0, int x1, const Brush& brush) {
+  const auto& tile = brush.rows[static_cast<size_t>(y & 7)];
+  int x = x0;
+  for (; x <= x1 && (x & 7) != 0; ++x) row[x] = tile[static_cast<size_t>(x & 7)];
+  for (; x + 7 <= x1; x += 8) std::memcpy(row + x, tile.data(), 8);
+  for (; x <= x1; ++x) row[x] = tile[static_cast<size_t>(x & 7)];
+}
+
+}  // namespace brix::gfx

@@ -1,0 +1,125 @@
+#include "bitmap_text.h"
+
+#include <cstring>
+
+namespace brix::gfx {
+namespace {
+
+// One glyph cell as rows of up to 16 dots, most significant bit leftmost.
+struct GlyphBits {
+  const uint8_t* rows;
+  int columns;  // 8 or 16
+  int lines;    // 8 or 16
+  uint16_t row(int i) const {
+    return columns == 8 ? static_cast<uint16_t>(rows[i] << 8)
+                        : static_cast<uint16_t>(rows[2 * i] << 8 | rows[2 * i + 1]);
+  }
+};
+
+GlyphBits glyph_of(const TextUnit& u) {
+  if (u.pair) return {gb2312_glyph(u.lead, u.trail), 16, 16};
+  return {kFont0Glyphs8[u.lead], 8, 8};
+}
+
+// Callers have checked that the cell lies inside the surface.
+void blit_horizontal(const GlyphBits& g, int left, int top, int n, uint8_t color) {
+  Surface& surf = state().surface;
+  for (int r = 0; r < g.lines; ++r) {
+    const uint16_t bits = g.row(r);
+    if (!bits) continue;
+    for (int dy = 0; dy < n; ++dy) {
+      uint8_t* p = surf.row(top + r * n + dy) + left;
+      if (n == 1) {
+        for (int c = 0; c < g.columns; ++c)
+          if (bits & (0x8000u >> c)) p[c] = color;
+      } else {
+        for (int c = 0; c < g.columns; ++c)
+          if (bits & (0x8000u >> c)) std::memset(p + c * n, color, static_cast<size_t>(n));
+      }
+    }
+  }
+}
+
+// The glyph turned 90 degrees counter-clockwise: its top faces left, its left faces down.
+// (left, bottom) is the cell's lower left corner on the screen. Callers have clipped.
+void blit_vertical(const GlyphBits& g, int left, int bottom, int n, uint8_t color) {
+  Surface& surf = state().surface;
+  for (int r = 0; r < g.lines; ++r) {
+    const uint16_t bits = g.row(r);
+    if (!bits) continue;
+    for (int c = 0; c < g.columns; ++c) {
+      if (!(bits & (0x8000u >> c))) continue;
+      for (int dy = 0; dy < n; ++dy) {
+        uint8_t* p = surf.row(bottom - c * n - dy) + left + r * n;
+        std::memset(p, color, static_cast<size_t>(n));
+      }
+    }
+  }
+}
+
+int64_t justify_offset(int just, int64_t extent) {
+  switch (just) {
+    case CENTER_TEXT:
+      return extent / 2;
+    case RIGHT_TEXT:
+      return extent - 1;  // also TopText of a vertical line: its end at y
+    default:
+      return 0;
+  }
+}
+
+bool inside(const ClipRect& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  return x0 >= c.x0 && y0 >= c.y0 && x1 <= c.x1 && y1 <= c.y1;
+}
+
+bool disjoint(const ClipRect& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  return x1 < c.x0 || y1 < c.y0 || x0 > c.x1 || y0 > c.y1;
+}
+
+}  // namespace
+
+void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uint8_t color,
+                      const ClipRect& clip) {
+  if (clip.empty()) return;
+  const int n = r.pixel_size;
+  const int64_t width = text_width_px(r, s);
+  const int64_t height = line_height_px(r, s);
+  if (width == 0) return;
+  TextUnit u;
+  int64_t along = 0;  // dots from the start of the line, times n
+  if (r.direction == HORIZ_DIR) {
+    // Box: columns [left, left + width), rows [top, top + height).
+    const int64_t left = x - justify_offset(r.horiz, width);
+    const int64_t top = r.vert == TOP_TEXT      ? y
+                        : r.vert == CENTER_TEXT ? y - height / 2
+                                                : y - (height - 1);
+    if (disjoint(clip, left, top, left + width - 1, top + height - 1)) return;
+    while (next_unit(s, &u)) {
+      const GlyphBits g = glyph_of(u);
+      const int64_t cx = left + along, cy = top + height - g.lines * n;  // on the bottom line
+      along += int64_t{g.columns} * n;
+      if (cx > clip.x1) break;
+      if (inside(clip, cx, cy, cx + g.columns * n - 1, cy + g.lines * n - 1))
+        blit_horizontal(g, static_cast<int>(cx), static_cast<int>(cy), n, color);
+    }
+    return;
+  }
+  // Box: columns [left, left + height), rows [top, top + width); the line reads upward.
+  const int64_t left = r.horiz == LEFT_TEXT     ? x
+                       : r.horiz == CENTER_TEXT ? x - height / 2
+                                                : x - (height - 1);
+  const int64_t bottom = r.vert == BOTTOM_TEXT   ? y
+                         : r.vert == CENTER_TEXT ? y + width / 2
+                                                 : y + (width - 1);
+  if (disjoint(clip, left, bottom - (width - 1), left + height - 1, bottom)) return;
+  while (next_unit(s, &u)) {
+    const GlyphBits g = glyph_of(u);
+    const int64_t cb = bottom - along, cl = left + height - g.lines * n;  // glyph bottoms right
+    along += int64_t{g.columns} * n;
+    if (cb < clip.y0) break;
+    if (inside(clip, cl, cb - (g.columns * n - 1), cl + g.lines * n - 1, cb))
+      blit_vertical(g, static_cast<int>(cl), static_cast<int>(cb), n, color);
+  }
+}
+
+}  // namespace brix::gfx

@@ -1,0 +1,69 @@
+#include "font_cache.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "chr_format.h"
+#include "state.h"
+
+namespace brix::gfx {
+namespace {
+
+constexpr const char* kFontFiles[] = {nullptr, "TRIP.CHR", "LITT.CHR", "SANS.CHR", "GOTH.CHR"};
+
+std::array<std::unique_ptr<StrokedFont>, 5>& cache() {
+  static std::array<std::unique_ptr<StrokedFont>, 5> fonts;
+  return fonts;
+}
+
+// The whole file, or nullopt when it cannot be opened. Reading stops past the largest
+// size a font can have, so an oversized file costs no more than that.
+std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::vector<uint8_t> data(kMaxChrFileSize + 1);
+  const size_t n = std::fread(data.data(), 1, data.size(), f);
+  std::fclose(f);
+  data.resize(n);
+  return data;
+}
+
+std::string join_path(const std::string& dir, const char* name) {
+  if (dir.empty()) return name;
+  const char last = dir.back();
+  return dir + (last == '/' || last == '\\' ? "" : "/") + name;
+}
+
+}  // namespace
+
+const char* stroked_font_file(int font) {
+  return font >= 1 && font <= 4 ? kFontFiles[font] : nullptr;
+}
+
+int ensure_stroked_font(int font) {
+  const char* name = stroked_font_file(font);
+  if (!name) return grInvalidFontNum;
+  auto& slot = cache()[static_cast<size_t>(font)];
+  if (slot) return grOk;
+  const std::string& dir = state().driver_path;
+  auto bytes = read_file(join_path(dir, name));
+  if (!bytes && !dir.empty()) bytes = read_file(name);
+  if (!bytes) return grFontNotFound;
+  auto decoded = decode_chr_file(*bytes);
+  if (!decoded) return grInvalidFont;
+  slot = std::make_unique<StrokedFont>(std::move(*decoded));
+  return grOk;
+}
+
+const StrokedFont* stroked_font(int font) {
+  return font >= 1 && font <= 4 ? cache()[static_cast<size_t>(font)].get() : nullptr;
+}
+
+void unload_fonts() {
+  for (auto& f : cache()) f.reset();
+}
+
+}  // namespace brix::gfx

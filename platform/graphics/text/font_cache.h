@@ -1,0 +1,21 @@
+// The stroked fonts 1-4, loaded from their files on first use and kept until closegraph.
+#pragma once
+
+#include "stroked_font.h"
+
+namespace brix::gfx {
+
+// File name of a stroked font number (1-4), e.g. "TRIP.CHR".
+const char* stroked_font_file(int font);
+
+// Loads font 1-4 if needed, from the driver path and then the current directory.
+// Returns grOk, grFontNotFound or grInvalidFont.
+int ensure_stroked_font(int font);
+
+// A loaded font, or nullptr when ensure_stroked_font has not succeeded for it.
+const StrokedFont* stroked_font(int font);
+
+// Drops every loaded font; the next use reads the files again. closegraph calls it.
+void unload_fonts();
+
+}  // namespace brix::gfx

@@ -1,0 +1,42 @@
+// A stroked font in memory: per glyph an advance width and a list of pen moves and lines,
+// coordinates relative to the glyph origin with y upward, as the font file holds them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brix::gfx {
+
+struct StrokeOp {
+  int8_t x = 0, y = 0;
+  bool draw = false;  // false: move the pen to (x, y); true: draw a line to it
+};
+
+struct StrokedGlyph {
+  uint8_t width = 0;
+  uint32_t first_op = 0;  // index into StrokedFont::ops
+  uint32_t op_count = 0;
+};
+
+struct StrokedFont {
+  std::string name;     // four characters
+  int first_code = 32;  // code of glyphs[0]
+  int cap_top = 0;      // origin to top of capitals
+  int baseline = 0;     // origin to baseline
+  int descender = 0;    // origin to bottom of descenders (negative: below the origin)
+  std::vector<StrokedGlyph> glyphs;
+  std::vector<StrokeOp> ops;
+  int min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // extent of all strokes, set by the loader
+
+  // The glyph of a byte, or nullptr when the font has none.
+  const StrokedGlyph* glyph(unsigned code) const {
+    const long i = static_cast<long>(code) - first_code;
+    return i >= 0 && i < static_cast<long>(glyphs.size()) ? &glyphs[static_cast<size_t>(i)]
+                                                          : nullptr;
+  }
+  // Height of the capitals above the baseline, in font units.
+  int cap_height() const { return cap_top - baseline; }
+};
+
+}  // namespace brix::gfx

@@ -1,0 +1,128 @@
+#include "stroked_text.h"
+
+#include <algorithm>
+
+#include "../raster/line_kernel.h"
+
+namespace brix::gfx {
+namespace {
+
+// Maps glyph coordinates (font units, y up) of the glyph starting `along` pixels into the
+// line to the screen, for either direction.
+struct Placement {
+  bool vertical = false;
+  int64_t pen = 0;       // horizontal: x of the line's start; vertical: its start row
+  int64_t baseline = 0;  // horizontal: baseline row; vertical: baseline column
+  Ratio sx, sy;
+
+  void map(int64_t along, int gx, int gy, int64_t* out_x, int64_t* out_y) const {
+    const int64_t u = along + scale_round(gx, sx), v = scale_round(gy, sy);
+    if (vertical) {
+      *out_x = baseline - v;
+      *out_y = pen - u;
+    } else {
+      *out_x = pen + u;
+      *out_y = baseline - v;
+    }
+  }
+};
+
+// Bounding box in glyph units of everything a unit may draw, generous for pairs.
+struct UnitBox {
+  int x0, y0, x1, y1;
+};
+
+UnitBox font_box(const StrokedFont& f) {
+  return {std::min(0, f.min_x), std::min({0, f.min_y, f.baseline}),
+          std::max(f.max_x, f.cap_height()), std::max(f.max_y, f.cap_top)};
+}
+
+// Whether the screen rectangle of the box, placed anywhere from along0 to along1, meets
+// the clip.
+bool touches(const Placement& p, int64_t along0, int64_t along1, const UnitBox& b,
+             const ClipRect& clip) {
+  int64_t ax, ay, bx, by;
+  p.map(along0, b.x0, b.y0, &ax, &ay);
+  p.map(along1, b.x1, b.y1, &bx, &by);
+  return std::max(ax, bx) >= clip.x0 && std::min(ax, bx) <= clip.x1 &&
+         std::max(ay, by) >= clip.y0 && std::min(ay, by) <= clip.y1;
+}
+
+void draw_strokes(const StrokedFont& f, const StrokedGlyph& g, const Placement& p, int64_t along,
+                  uint8_t color, const ClipRect& clip) {
+  int64_t px = 0, py = 0;
+  for (uint32_t i = 0; i < g.op_count; ++i) {
+    const StrokeOp& op = f.ops[g.first_op + i];
+    int64_t x, y;
+    p.map(along, op.x, op.y, &x, &y);
+    if (op.draw)
+      draw_line_screen(static_cast<int>(px), static_cast<int>(py), static_cast<int>(x),
+                       static_cast<int>(y), color, 0xFFFF, clip);
+    px = x;
+    py = y;
+  }
+}
+
+// The 16x16 glyph sampled onto a cell as wide as the capitals are high, bottom on the baseline.
+void draw_pair(const TextUnit& u, const StrokedFont& f, const Placement& p, int64_t along,
+               uint8_t color, const ClipRect& clip) {
+  const unsigned char* bits = gb2312_glyph(u.lead, u.trail);
+  const int64_t cw = scale_round(f.cap_height(), p.sx), ch = scale_round(f.cap_height(), p.sy);
+  if (cw <= 0 || ch <= 0) return;
+  int64_t ox, oy;  // screen point of the cell's bottom-left dot
+  p.map(along, 0, f.baseline, &ox, &oy);
+  for (int64_t v = 0; v < ch; ++v) {
+    const int row = static_cast<int>(v * 16 / ch);
+    const unsigned line = static_cast<unsigned>(bits[2 * row] << 8 | bits[2 * row + 1]);
+    if (!line) continue;
+    for (int64_t c = 0; c < cw; ++c) {
+      if (!(line & (0x8000u >> (c * 16 / cw)))) continue;
+      const int64_t up = ch - 1 - v;  // dots above the baseline
+      const int64_t sx = p.vertical ? ox - up : ox + c, sy = p.vertical ? oy - c : oy - up;
+      if (sx >= clip.x0 && sx <= clip.x1 && sy >= clip.y0 && sy <= clip.y1)
+        plot_unchecked(static_cast<int>(sx), static_cast<int>(sy), color);
+    }
+  }
+}
+
+}  // namespace
+
+void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, uint8_t color,
+                       const ClipRect& clip) {
+  if (clip.empty() || !r.font) return;
+  const StrokedFont& f = *r.font;
+  const int64_t width = text_width_px(r, s);
+  const int64_t height = text_height_px(r);
+  Placement p;
+  p.sx = r.sx;
+  p.sy = r.sy;
+  p.vertical = r.direction != HORIZ_DIR;
+  // TopText hangs the tallest glyph (brackets, accents), not just the capitals, from y.
+  const int64_t ascent = scale_round(std::max(f.max_y, f.cap_top) - f.baseline, r.sy);
+  const int64_t base_shift = scale_round(f.baseline, r.sy);  // baseline row sits at y = 0
+  if (!p.vertical) {
+    p.pen = x - (r.horiz == CENTER_TEXT ? width / 2 : r.horiz == RIGHT_TEXT ? width : 0);
+    p.baseline = y + (r.vert == TOP_TEXT ? ascent : r.vert == CENTER_TEXT ? height / 2 : 0);
+    p.baseline += base_shift;
+  } else {
+    p.baseline = x + (r.horiz == LEFT_TEXT ? ascent : r.horiz == CENTER_TEXT ? height / 2 : 0);
+    p.baseline += base_shift;
+    p.pen = y + (r.vert == TOP_TEXT ? width : r.vert == CENTER_TEXT ? width / 2 : 0);
+  }
+  const UnitBox box = font_box(f);
+  if (!touches(p, 0, width, box, clip)) return;
+  TextUnit u;
+  int64_t units = 0;
+  while (next_unit(s, &u)) {
+    const int64_t along = scale_round(units, r.sx);
+    units += unit_advance(r, u);
+    if (!touches(p, along, along, box, clip)) continue;
+    if (u.pair) {
+      draw_pair(u, f, p, along, color, clip);
+    } else if (const StrokedGlyph* g = f.glyph(u.lead)) {
+      draw_strokes(f, *g, p, along, color, clip);
+    }
+  }
+}
+
+}  // namespace brix::gfx

@@ -1,0 +1,16 @@
+// Fonts 1-4: glyph strokes scaled from font units and drawn as one-pixel lines, clipped
+// pixel by pixel. GB2312 pairs draw font 0's 16x16 glyph scaled to the capital height.
+#pragma once
+
+#include <cstdint>
+
+#include "../raster/clip.h"
+#include "text_style.h"
+
+namespace brix::gfx {
+
+// Draws s justified at screen point (x, y); r.font must be set.
+void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, uint8_t color,
+                       const ClipRect& clip);
+
+}  // namespace brix::gfx

@@ -1,0 +1,56 @@
+#include "text_style.h"
+
+#include <algorithm>
+
+#include "font_cache.h"
+
+namespace brix::gfx {
+
+ResolvedText resolve_text(const TextSettings& t) {
+  ResolvedText r;
+  r.direction = t.direction;
+  r.horiz = t.horiz;
+  r.vert = t.vert;
+  const int size = std::clamp(t.charsize, 0, kMaxCharSize);
+  r.font = t.font == DEFAULT_FONT ? nullptr : stroked_font(t.font);
+  if (!r.font) {
+    r.pixel_size = std::max(size, 1);
+    return r;
+  }
+  if (size == USER_CHAR_SIZE) {
+    r.sx = {t.multx, t.divx};
+    r.sy = {t.multy, t.divy};
+  } else {
+    r.sx = r.sy = {kStrokedSizeScale[size - 1], kStrokedSizeDen};
+  }
+  return r;
+}
+
+int unit_advance(const ResolvedText& r, const TextUnit& u) {
+  if (!r.font) return u.pair ? 16 : 8;
+  if (u.pair) return r.font->cap_height();
+  const StrokedGlyph* g = r.font->glyph(u.lead);
+  return g ? g->width : 0;
+}
+
+int64_t text_width_px(const ResolvedText& r, const uint8_t* s) {
+  int64_t units = 0;
+  TextUnit u;
+  while (next_unit(s, &u)) units += unit_advance(r, u);
+  return r.font ? scale_round(units, r.sx) : units * r.pixel_size;
+}
+
+int text_height_px(const ResolvedText& r) {
+  if (!r.font) return 8 * r.pixel_size;
+  return static_cast<int>(scale_round(r.font->cap_height(), r.sy));
+}
+
+int line_height_px(const ResolvedText& r, const uint8_t* s) {
+  if (r.font) return text_height_px(r);
+  TextUnit u;
+  while (next_unit(s, &u))
+    if (u.pair) return 16 * r.pixel_size;
+  return 8 * r.pixel_size;
+}
+
+}  // namespace brix::gfx

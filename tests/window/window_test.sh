@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The window under a virtual X server: the picture in the window must equal, pixel for pixel
+# after the palette, the frame the headless display holds; keys typed into the window must
+# arrive as PC key codes; closing the window must end the program with status 1.
+#   window_test.sh PROBE CLOSER      (exit 77: skipped, the tools are missing)
+set -u
+probe=$1
+closer=$2
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+probe_pid=
+cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- probe output"; cat "$work/out" 2>/dev/null
+  echo "--- probe errors"; cat "$work/err" 2>/dev/null
+  exit 1
+}
+# Polls a condition every 0.1 s for at most $1 tenths of a second.
+wait_for() {
+  local tries=$1
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Xvfb picks a free display number itself and writes it once it accepts clients.
+Xvfb -displayfd 9 -nolisten tcp -screen 0 1280x1024x24 9>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+export SDL_RENDER_DRIVER=software  # the same pixels on every machine, GPU or none
+# Under the sanitizers: what the X11, SDL and GL libraries keep is theirs, not a leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+"$probe" run "$work" >"$work/out" 2>"$work/err" &
+probe_pid=$!
+wait_for 100 grep -q '^ready' "$work/out" || fail "the probe did not start"
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$probe_pid" --name 'window_probe' | head -n1)
+[ -n "$window" ] || fail "no window"
+
+# Grabs the window and compares it with frame file $1, retrying while the frame is on its way.
+check_picture() {
+  for ((i = 0; i < 30; i++)); do
+    import -window "$window" -depth 8 "$work/grab.ppm" 2>/dev/null &&
+      "$probe" compare "$work/grab.ppm" "$work/$1" 2>"$work/compare.log" && return 0
+    sleep 0.1
+  done
+  cat "$work/compare.log"
+  return 1
+}
+send() {
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --clearmodifiers "$@"
+}
+
+name=$(xdotool getwindowname "$window")
+case "$name" in *"160 x 100 x 256"*) ;; *) fail "title '$name' names no mode" ;; esac
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# 160 x 100 with pixels 5 wide for 6 high is a 4:3 screen.
+[ $((WIDTH * 3)) -eq $((HEIGHT * 4)) ] || fail "window ${WIDTH}x${HEIGHT} is not 4:3"
+check_picture frame1.ppm || fail "the window does not show the frame"
+
+send p
+wait_for 50 grep -q '^frame 2' "$work/out" || fail "key p did not arrive"
+check_picture frame2.ppm || fail "a palette change did not recolour the window"
+
+send Right F12 a Return Escape
+wait_for 50 grep -q '^key 27' "$work/out" || fail "keys did not arrive"
+keys=$(grep '^key' "$work/out" | tr '\n' ' ')
+[ "$keys" = "key 0 key 77 key 0 key 134 key 97 key 13 key 27 " ] || fail "keys arrived as '$keys'"
+
+send t
+wait_for 50 grep -q '^frame 3' "$work/out" || fail "key t did not arrive"
+check_picture frame3.ppm || fail "the window does not show the text screen"
+
+send m
+wait_for 50 grep -q '^frame 4' "$work/out" || fail "key m did not arrive"
+wait_for 30 sh -c "xdotool getwindowname $window | grep -q '200 x 150 x 256'" ||
+  fail "the title does not follow the mode"
+check_picture frame4.ppm || fail "the window does not show the new mode"
+
+"$closer" "$window" || fail "could not ask the window to close"
+for ((i = 0; i < 50; i++)); do
+  kill -0 "$probe_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$probe_pid" 2>/dev/null && fail "closing the window did not end the program"
+wait "$probe_pid"
+status=$?
+probe_pid=
+[ "$status" -eq 1 ] || fail "closing the window ended the program with status $status, not 1"
+echo "window test passed"

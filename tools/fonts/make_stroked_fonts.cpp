@@ -1,0 +1,135 @@
+// Writes the four stroked font files from the Hershey glyph sets, scaled so that the
+// capitals are as high in font units as the design size (size 4) draws them in pixels.
+//   make_stroked_fonts <hershey dir> <output dir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "hershey_glyphs.h"
+#include "text/chr_format.h"
+
+namespace {
+
+struct FontPlan {
+  const char* file;    // output name
+  const char* name;    // four-character font name
+  const char* source;  // Hershey set
+  int cap_height;      // capitals in font units = pixels at the design size
+};
+
+// Design heights: the title card, the character tables and the size ladders of the demo
+// must fit a 320x200 screen; the small font is half the others.
+constexpr FontPlan kPlans[] = {
+    {"TRIP.CHR", "TRIP", "rowmant", 16},
+    {"LITT.CHR", "LITT", "rowmans", 8},
+    {"SANS.CHR", "SANS", "futural", 16},
+    {"GOTH.CHR", "GOTH", "gothiceng", 16},
+};
+
+// Hershey roman sets: capitals from y = -12 to the baseline at y = 9, first glyph is code 32.
+constexpr int kHersheyBaseline = 9;
+constexpr int kHersheyCapHeight = 21;
+constexpr int kHersheyDescender = 7;
+constexpr int kFirstCode = 32;
+constexpr int kLastCode = 126;
+constexpr int kMissingBearing = 3;
+
+int scaled(int units, int cap) {
+  return static_cast<int>(std::lround(static_cast<double>(units) * cap / kHersheyCapHeight));
+}
+
+bool in_7bit_range(int v) {
+  return v >= -64 && v <= 63;
+}
+
+bool build_font(const std::vector<brix::tools::HersheyGlyph>& glyphs, const FontPlan& plan,
+                brix::gfx::StrokedFont* font, std::string* error) {
+  font->name = plan.name;
+  font->first_code = kFirstCode;
+  font->cap_top = plan.cap_height;
+  font->baseline = 0;
+  font->descender = -scaled(kHersheyDescender, plan.cap_height);
+  for (int code = kFirstCode; code <= kLastCode; ++code) {
+    auto h = glyphs[static_cast<size_t>(code - kFirstCode)];
+    // A few glyphs (the triplex J) come without an extent: take the strokes' and a margin.
+    if (h.right <= h.left && !h.strokes.empty()) {
+      h.left = 1000;
+      h.right = -1000;
+      for (const auto& stroke : h.strokes)
+        for (const auto& p : stroke) {
+          h.left = std::min(h.left, p.x - kMissingBearing);
+          h.right = std::max(h.right, p.x + kMissingBearing);
+        }
+    }
+    brix::gfx::StrokedGlyph g;
+    g.width = static_cast<uint8_t>(scaled(h.right - h.left, plan.cap_height));
+    g.first_op = static_cast<uint32_t>(font->ops.size());
+    for (const auto& stroke : h.strokes) {
+      int last_x = 1000, last_y = 1000;
+      bool first = true;
+      for (const auto& p : stroke) {
+        const int x = scaled(p.x - h.left, plan.cap_height);
+        const int y = scaled(kHersheyBaseline - p.y, plan.cap_height);
+        if (!in_7bit_range(x) || !in_7bit_range(y)) {
+          *error = std::string(plan.source) + ": glyph " + std::to_string(code) + " too large";
+          return false;
+        }
+        if (!first && x == last_x && y == last_y) continue;
+        font->ops.push_back({static_cast<int8_t>(x), static_cast<int8_t>(y), !first});
+        first = false;
+        last_x = x;
+        last_y = y;
+      }
+      // A stroke that shrank to one point still shows as a dot.
+      if (font->ops.size() > g.first_op && !font->ops.back().draw)
+        font->ops.push_back({font->ops.back().x, font->ops.back().y, true});
+    }
+    g.op_count = static_cast<uint32_t>(font->ops.size()) - g.first_op;
+    font->glyphs.push_back(g);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_stroked_fonts <hershey dir> <output dir>\n");
+    return 2;
+  }
+  const std::string in_dir = argv[1], out_dir = argv[2];
+  for (const FontPlan& plan : kPlans) {
+    std::string error;
+    const auto glyphs = brix::tools::read_hershey_file(in_dir + "/" + plan.source + ".jhf", &error);
+    if (!glyphs) {
+      std::fprintf(stderr, "make_stroked_fonts: %s\n", error.c_str());
+      return 1;
+    }
+    if (glyphs->size() < static_cast<size_t>(kLastCode - kFirstCode + 1)) {
+      std::fprintf(stderr, "make_stroked_fonts: %s has too few glyphs\n", plan.source);
+      return 1;
+    }
+    brix::gfx::StrokedFont font;
+    if (!build_font(*glyphs, plan, &font, &error)) {
+      std::fprintf(stderr, "make_stroked_fonts: %s\n", error.c_str());
+      return 1;
+    }
+    const std::string description = std::string("BRIX stroked font ") + plan.name +
+                                    ", from the Hershey " + plan.source + " glyphs\r\n";
+    const auto bytes = brix::gfx::encode_chr_file(font, description);
+    const std::string path = out_dir + "/" + plan.file;
+    const std::string tmp = path + ".tmp";
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out || std::rename(tmp.c_str(), path.c_str()) != 0) {
+      std::fprintf(stderr, "make_stroked_fonts: cannot write %s\n", path.c_str());
+      std::remove(tmp.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
