@@ -22,14 +22,28 @@ void print(std::ostream& report, const char* format, Values... values) {
   report.write(line, std::min<int>(length, sizeof line - 1));
 }
 
-// Bytes past the end of the source read as 0xFF, so the destination keeps its full length.
-void append_missing(ByteSink& destination, std::uint64_t count) {
-  std::vector<std::uint8_t> block(
-      static_cast<std::size_t>(std::min<std::uint64_t>(count, kBlockSize)), kMissingByte);
-  while (count > 0) {
-    const auto part = static_cast<std::size_t>(std::min<std::uint64_t>(count, block.size()));
-    destination.write({block.data(), part});
-    count -= part;
+// Copies the pixel bytes in blocks whose ends fall on multiples of the block size in the
+// destination; bytes past the end of the source are 0xFF, so the destination keeps its length.
+void append_pixels(ByteSource& source, std::uint64_t from, std::uint32_t size,
+                   std::uint64_t destination_position, ByteSink& destination) {
+  std::vector<std::uint8_t> block(kBlockSize);
+  bool source_ended = false;
+  std::size_t unfilled = block.size();  // the block is 0xFF from here on
+  std::uint64_t done = 0;
+  while (done < size) {
+    const std::uint64_t to_boundary = kBlockSize - (destination_position + done) % kBlockSize;
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to_boundary, size - done));
+    const std::size_t got = source_ended ? 0 : source.read_at(from + done, {block.data(), wanted});
+    if (got < wanted) {
+      source_ended = true;
+      if (unfilled > got) {
+        std::fill(block.begin() + static_cast<std::ptrdiff_t>(got),
+                  block.begin() + static_cast<std::ptrdiff_t>(unfilled), kMissingByte);
+      }
+      unfilled = got;
+    }
+    destination.write({block.data(), wanted});
+    done += wanted;
   }
 }
 
@@ -94,8 +108,7 @@ PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source, By
   print(report, "  pic data size:[%lu=%luk]\n", static_cast<unsigned long>(size),
         static_cast<unsigned long>(size / 1024));
   report << "\n\nDeal with Palette....\n";
-  const std::uint64_t copied = destination.append_from(source, fields.pixel_data_offset, size);
-  append_missing(destination, size - copied);
+  append_pixels(source, fields.pixel_data_offset, size, 11 + 3 * colours, destination);
   return PictureRun::converted;
 }
 

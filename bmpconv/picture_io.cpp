@@ -7,28 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace bmpconv {
 
 IoError::IoError(FileRole role, int error_number)
     : std::runtime_error(std::strerror(error_number)), role_(role), error_number_(error_number) {}
-
-std::uint64_t ByteSink::append_from(ByteSource& source, std::uint64_t offset,
-                                    std::uint64_t length) {
-  std::vector<std::uint8_t> block(
-      static_cast<std::size_t>(std::min<std::uint64_t>(length, kBlockSize)));
-  std::uint64_t copied = 0;
-  while (copied < length) {
-    const auto wanted =
-        static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), length - copied));
-    const std::size_t got = source.read_at(offset + copied, {block.data(), wanted});
-    if (got > 0) write({block.data(), got});
-    copied += got;
-    if (got < wanted) break;
-  }
-  return copied;
-}
 
 std::size_t MemorySource::read_at(std::uint64_t offset, std::span<std::uint8_t> buffer) {
   if (offset >= bytes_.size()) return 0;
@@ -71,26 +54,6 @@ void FileSink::write(std::span<const std::uint8_t> bytes) {
     }
     done += static_cast<std::size_t>(put);
   }
-}
-
-std::uint64_t FileSink::append_from(ByteSource& source, std::uint64_t offset,
-                                    std::uint64_t length) {
-  auto* file = dynamic_cast<FileSource*>(&source);
-  std::uint64_t copied = 0;
-  if (file != nullptr) {
-    // Any refusal of the kernel (other file systems, devices) leaves the rest to the block copy,
-    // whose errors name the right file.
-    while (copied < length) {
-      auto in = static_cast<off_t>(offset + copied);
-      const ssize_t put = ::copy_file_range(file->fd(), &in, fd_, nullptr,
-                                            static_cast<std::size_t>(length - copied), 0);
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0) break;
-      if (put == 0) break;  // the end of the source, which the block copy confirms
-      copied += static_cast<std::uint64_t>(put);
-    }
-  }
-  return copied + ByteSink::append_from(source, offset + copied, length - copied);
 }
 
 void FileSink::close() {

@@ -9,8 +9,9 @@
 
 namespace bmpconv {
 
-// Blocks the conversion streams in: large enough for throughput, small enough to stay in cache.
-inline constexpr std::size_t kBlockSize = 256 * 1024;
+// Blocks the conversion streams in: few system calls per megabyte, and a small, fixed memory.
+// Writes end on multiples of it, which lets the page cache hold the file in large pieces.
+inline constexpr std::size_t kBlockSize = 1024 * 1024;
 
 // Which of the two files a failed read or write concerns, so the program can name it.
 enum class FileRole { source, destination };
@@ -41,8 +42,6 @@ class ByteSink {
   virtual ~ByteSink() = default;
   // Appends every byte of bytes.
   virtual void write(std::span<const std::uint8_t> bytes) = 0;
-  // Appends up to length bytes of source from offset on, in blocks; returns how many there were.
-  virtual std::uint64_t append_from(ByteSource& source, std::uint64_t offset, std::uint64_t length);
 };
 
 // A source held in memory.
@@ -63,7 +62,6 @@ class FileSource : public ByteSource {
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
   std::size_t read_at(std::uint64_t offset, std::span<std::uint8_t> buffer) override;
-  int fd() const { return fd_; }
 
  private:
   int fd_;
@@ -77,9 +75,6 @@ class FileSink : public ByteSink {
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
   void write(std::span<const std::uint8_t> bytes) override;
-  // Lets the kernel copy file to file where it can, and falls back to blocks where it cannot.
-  std::uint64_t append_from(ByteSource& source, std::uint64_t offset,
-                            std::uint64_t length) override;
   // Closes the file, reporting what the close reports; the sink is unusable afterwards.
   void close();
   // Drops whatever was written, so a failed run leaves no part that looks like a whole.

@@ -33,7 +33,10 @@ TextRun convert_text(TextSource& source, TextSink& destination) {
   std::uint64_t position = kHeaderSize;  // file offset of the block's first byte
   unsigned lines = 0;
   for (;;) {
-    const std::size_t got = source.read(block);
+    // Writes end on multiples of the block size, which lets the page cache hold the file in
+    // large pieces.
+    const std::size_t wanted = kBlockSize - static_cast<std::size_t>(position % kBlockSize);
+    const std::size_t got = source.read({block.data(), wanted});
     if (got == 0) break;
     const std::uint8_t* const begin = block.data();
     const std::uint8_t* const end = begin + got;

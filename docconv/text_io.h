@@ -12,8 +12,8 @@
 
 namespace docconv {
 
-// Blocks the conversion streams in: large enough for throughput, small enough to stay in cache.
-inline constexpr std::size_t kBlockSize = 256 * 1024;
+// Blocks the conversion streams in: few system calls per megabyte, and a small, fixed memory.
+inline constexpr std::size_t kBlockSize = 1024 * 1024;
 
 // Which of the two files a failed read or write concerns, so the program can name it.
 enum class FileRole { source, destination };

@@ -29,10 +29,15 @@ extern const char* const HorizJust[3];
 extern const char* const VertJust[3];
 
 // ---- entry ----
+// Highest mode per configuration code of the adapter's second answer.
+extern const uint8_t MaxModeTable[4];
+// Highest mode number the adapter offers, or -11 when it is not found.
 int16_t detectBRIX();
 void getmodenumber();
 void myinit();
 void Initialize();
+// The whole program: detection, graphics, every pass of the mode loop; returns the exit status.
+int RunDemo();
 
 // ---- frame and prompts ----
 void MainWindow(const char* header);

@@ -1,6 +1,7 @@
 #include "window_display.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -128,6 +129,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open() {
     display->pacer_.set_interval(std::max(1, 1000 / mode.refresh_rate));
   return display;
 }
+
+WindowDisplay::WindowDisplay() : stdin_keys_(STDIN_FILENO) {}
 
 WindowDisplay::~WindowDisplay() {
   close_window();
@@ -316,6 +319,10 @@ void WindowDisplay::present() {
 
 bool WindowDisplay::key_waiting() {
   if (!keys_.empty()) return true;
+  if (window_ == nullptr) {
+    if (pacer_.poll_due()) stdin_keys_.read(keys_, 0);
+    return !keys_.empty() || stdin_keys_.ended();
+  }
   if (pacer_.poll_due()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
@@ -325,6 +332,10 @@ bool WindowDisplay::key_waiting() {
 }
 
 int WindowDisplay::read_key() {
+  while (window_ == nullptr && keys_.empty()) {
+    if (stdin_keys_.ended()) return console::kEscape;
+    stdin_keys_.read(keys_, -1);
+  }
   if (keys_.empty()) refresh();
   while (keys_.empty()) {
     SDL_Event e;

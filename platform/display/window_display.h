@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "byte_key_reader.h"
 #include "display.h"
 #include "frame_pacer.h"
 #include "palette_lut.h"
@@ -40,7 +41,7 @@ class WindowDisplay final : public Display {
   uint64_t frames_presented() const { return frames_presented_; }
 
  private:
-  WindowDisplay() = default;
+  WindowDisplay();
   void open_window(int width, int height, int shown_width, int shown_height);
   void close_window();
   void service();
@@ -62,6 +63,9 @@ class WindowDisplay final : public Display {
   int64_t last_present_ms_ = 0;
   FramePacer pacer_{16};
   uint64_t frames_presented_ = 0;
+
+  // Keys while no window is open (before graphics or after it), so getch never waits in vain.
+  console::ByteKeyReader stdin_keys_;
 
   console::VgaFont font_;
   bool font_tried_ = false;

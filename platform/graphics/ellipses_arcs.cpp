@@ -89,3 +89,7 @@ void pieslice(int x, int y, int stangle, int endangle, int radius) {
 void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
   draw_sector(x, y, stangle, endangle, xradius, yradius);
 }
+
+void getarccoords(arccoordstype* arccoords) {
+  *arccoords = brix::gfx::state().last_arc;
+}

@@ -59,7 +59,11 @@ void bar(int left, int top, int right, int bottom) {
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
   const ClipRect clip = start_drawing_call();
   const Box front = sorted_box(left, top, right, bottom);
-  fill_box(front, clip);
+  // The outline covers the edge, so only the inside is filled: an exclusive-or outline then
+  // shows over the background as it does on a plain rectangle.
+  fill_box({{front.top_left.x + 1, front.top_left.y + 1},
+            {front.bottom_right.x - 1, front.bottom_right.y - 1}},
+           clip);
   const Pen pen = line_pen();
   stroke_box(front, pen, clip);
   if (depth == 0) return;

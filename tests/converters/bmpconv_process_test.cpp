@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HandMadeCase{"TwoColoursAreRefusedLeavingOneByte", 1, 17, 3, SIZE_MAX},
                     HandMadeCase{"EndsInsidePixelsFilledWithFF", 8, 33, 10, 54 + 1024 + 100},
                     HandMadeCase{"EndsBeforePixelArray", 4, 16, 16, 54 + 64},
+                    HandMadeCase{"EndsPartWayThroughManyBlocksOfPixels", 8, 2000, 1500, 2500000},
                     HandMadeCase{"EndsInsideColourTable", 8, 4, 4, 54 + 401},
                     HandMadeCase{"EndsRightAfterHeaderFields", 8, 2, 2, 29},
                     HandMadeCase{"WidthAbove32767IsUnsigned", 8, 40000, 1, SIZE_MAX},

@@ -43,6 +43,7 @@ std::optional<std::vector<std::uint32_t>> model_pages(const Bytes& text) {
 
 Bytes model_file(const Bytes& text, const std::vector<std::uint32_t>& starts) {
   Bytes file(40, 0);
+  file.reserve(40 + text.size());
   file[0] = static_cast<std::uint8_t>(starts.size());
   for (std::size_t k = 0; k < starts.size(); ++k) {
     file[1 + 2 * k] = starts[k] & 0xFF;
@@ -56,6 +57,10 @@ Bytes repeated(const std::string& line, int times) {
   Bytes text;
   for (int i = 0; i < times; ++i) text.insert(text.end(), line.begin(), line.end());
   return text;
+}
+
+Bytes run_of(char c, std::size_t length) {
+  return Bytes(length, static_cast<std::uint8_t>(c));
 }
 
 Bytes joined(const Bytes& a, const Bytes& b) {
@@ -109,13 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                  joined(Bytes{'a', 26, 'b', 0xC4, 0xE3, 0xBA, 0xC3, 13, 10}, every_byte_value()),
                  1},
         // The last page start sits at the largest offset an entry holds.
-        TextCase{"PageStartAt65535", joined(repeated("a", 65494 - 30), repeated("\r", 31)), 2},
+        TextCase{"PageStartAt65535", joined(run_of('a', 65494 - 30), run_of('\r', 31)), 2},
         // Lines spread over several read blocks keep their count across block ends.
-        TextCase{
-            "LinesAcrossBlocks",
-            joined(joined(repeated("q\r", 31 * 18), repeated("x", 600000)),
-                   joined(repeated("\r", 10), joined(repeated("y", 300000), repeated("\r", 20)))),
-            19}),
+        TextCase{"LinesAcrossBlocks",
+                 joined(joined(repeated("q\r", 31 * 18), run_of('x', 1200000)),
+                        joined(run_of('\r', 10), joined(run_of('y', 1200000), run_of('\r', 20)))),
+                 19}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Docconv, ThirtyOneLinesGiveTheDocumentedIndex) {
@@ -164,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"FiveHundredEightyNineCarriageReturns", repeated("z\r\n", 589), kTooManyPages},
         RefusedCase{"ManyPagesLongAfterTheHeaderReach",
-                    joined(repeated("\r", 588), joined(repeated("w", 700000), repeated("\r", 1))),
+                    joined(run_of('\r', 588), joined(run_of('w', 700000), run_of('\r', 1))),
                     kTooManyPages},
-        RefusedCase{"PageStartAt65536", joined(repeated("a", 65495 - 30), repeated("\r", 31)),
+        RefusedCase{"PageStartAt65536", joined(run_of('a', 65495 - 30), run_of('\r', 31)),
                     "\nYour file is too long: page 2 would start at offset 65536, but a scrambled "
                     "text file holds page starts below offset 65536 only.\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 // Writes the four stroked font files from the Hershey glyph sets, scaled so that the
 // capitals are as high in font units as the design size (size 4) draws them in pixels.
 //   make_stroked_fonts <hershey dir> <output dir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -33,6 +34,7 @@ constexpr int kHersheyCapHeight = 21;
 constexpr int kHersheyDescender = 7;
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 126;
+constexpr int kMissingBearing = 3;
 
 int scaled(int units, int cap) {
   return static_cast<int>(std::lround(static_cast<double>(units) * cap / kHersheyCapHeight));
@@ -50,7 +52,17 @@ bool build_font(const std::vector<brix::tools::HersheyGlyph>& glyphs, const Font
   font->baseline = 0;
   font->descender = -scaled(kHersheyDescender, plan.cap_height);
   for (int code = kFirstCode; code <= kLastCode; ++code) {
-    const auto& h = glyphs[static_cast<size_t>(code - kFirstCode)];
+    auto h = glyphs[static_cast<size_t>(code - kFirstCode)];
+    // A few glyphs (the triplex J) come without an extent: take the strokes' and a margin.
+    if (h.right <= h.left && !h.strokes.empty()) {
+      h.left = 1000;
+      h.right = -1000;
+      for (const auto& stroke : h.strokes)
+        for (const auto& p : stroke) {
+          h.left = std::min(h.left, p.x - kMissingBearing);
+          h.right = std::max(h.right, p.x + kMissingBearing);
+        }
+    }
     brix::gfx::StrokedGlyph g;
     g.width = static_cast<uint8_t>(scaled(h.right - h.left, plan.cap_height));
     g.first_op = static_cast<uint32_t>(font->ops.size());

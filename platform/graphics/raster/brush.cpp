@@ -20,13 +20,8 @@ Brush fill_brush() {
   return make_brush(fill_pattern_bits(s.fill_style), static_cast<uint8_t>(s.fill_color));
 }
 
-void fill_span(int y, int x0, int x1, const Brush& brush) {
-  uint8_t* row = state().surface.row(y);
+void fill_pattern_span(uint8_t* row, int y, int x0, int x1, const Brush& brush) {
   const auto& tile = brush.rows[static_cast<size_t>(y & 7)];
-  if (brush.row_uniform[static_cast<size_t>(y & 7)]) {
-    std::memset(row + x0, tile[0], static_cast<size_t>(x1 - x0 + 1));
-    return;
-  }
   int x = x0;
   for (; x <= x1 && (x & 7) != 0; ++x) row[x] = tile[static_cast<size_t>(x & 7)];
   for (; x + 7 <= x1; x += 8) std::memcpy(row + x, tile.data(), 8);

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#include "../state.h"
 
 namespace brix::gfx {
 
@@ -19,7 +22,23 @@ Brush make_brush(const std::array<uint8_t, 8>& bits, uint8_t color);
 // The current fill style and colour.
 Brush fill_brush();
 
-// Fills screen row y from x0 to x1 inclusive, copying. Callers must have clipped the span.
-void fill_span(int y, int x0, int x1, const Brush& brush);
+// Fills a patterned span of screen row y; fill_span's slow path.
+void fill_pattern_span(uint8_t* row, int y, int x0, int x1, const Brush& brush);
+
+// Fills row pointer `row` (screen row y) from x0 to x1 inclusive, copying. Callers must have
+// clipped the span.
+inline void fill_row_span(uint8_t* row, int y, int x0, int x1, const Brush& brush) {
+  const size_t tile_row = static_cast<size_t>(y & 7);
+  if (brush.row_uniform[tile_row]) {
+    std::memset(row + x0, brush.rows[tile_row][0], static_cast<size_t>(x1 - x0 + 1));
+  } else {
+    fill_pattern_span(row, y, x0, x1, brush);
+  }
+}
+
+// The same for screen row y.
+inline void fill_span(int y, int x0, int x1, const Brush& brush) {
+  fill_row_span(state().surface.row(y), y, x0, x1, brush);
+}
 
 }  // namespace brix::gfx

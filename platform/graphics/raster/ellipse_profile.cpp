@@ -12,6 +12,13 @@ int64_t EllipseProfile::half_width(int64_t d) const {
   return static_cast<int64_t>(std::floor((static_cast<double>(rx_) + 0.5) * std::sqrt(1 - t * t)));
 }
 
+std::vector<int64_t> EllipseProfile::half_widths(int64_t d_lo, int64_t d_hi) const {
+  std::vector<int64_t> w;
+  w.reserve(static_cast<size_t>(d_hi - d_lo + 1));
+  for (int64_t d = d_lo; d <= d_hi; ++d) w.push_back(half_width(d));
+  return w;
+}
+
 CurveBand::CurveBand(int64_t rx, int64_t ry, bool thick)
     : thick_(thick),
       outer_(thick ? EllipseProfile(rx + 1, ry + 1) : EllipseProfile(rx, ry)),
@@ -27,6 +34,22 @@ bool CurveBand::row(int64_t d, int64_t& lo, int64_t& hi) const {
   const int64_t next = thick_ ? inner_.half_width(d) : outer_.half_width(d + 1);
   lo = std::min(next + 1, hi);
   return true;
+}
+
+}  // namespace brix::gfx
+
+namespace brix::gfx {
+
+std::vector<CurveBand::Row> CurveBand::rows(int64_t d_lo, int64_t d_hi) const {
+  const std::vector<int64_t> outer = outer_.half_widths(d_lo, d_hi + 1);
+  const std::vector<int64_t> inner =
+      thick_ ? inner_.half_widths(d_lo, d_hi) : std::vector<int64_t>{};
+  std::vector<Row> out(static_cast<size_t>(d_hi - d_lo + 1));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const int64_t hi = outer[i], next = thick_ ? inner[i] : outer[i + 1];
+    out[i] = {std::min(next + 1, hi), hi};
+  }
+  return out;
 }
 
 }  // namespace brix::gfx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace brix::gfx {
 
@@ -14,6 +15,8 @@ class EllipseProfile {
   // Largest |x| of the pixels of row offset d that lie inside the ellipse grown by half a
   // pixel; -1 when the row misses it.
   int64_t half_width(int64_t d) const;
+  // half_width(d) for every d in [d_lo, d_hi].
+  std::vector<int64_t> half_widths(int64_t d_lo, int64_t d_hi) const;
   int64_t ry() const { return ry_; }
 
  private:
@@ -29,6 +32,12 @@ class CurveBand {
   int64_t reach() const { return outer_.ry(); }
   // False when row offset d has no outline pixel.
   bool row(int64_t d, int64_t& lo, int64_t& hi) const;
+
+  struct Row {
+    int64_t lo, hi;  // hi < 0: no pixel
+  };
+  // row(d) for every d in [d_lo, d_hi] (0 <= d_lo <= d_hi), each ellipse row computed once.
+  std::vector<Row> rows(int64_t d_lo, int64_t d_hi) const;
 
  private:
   bool thick_;

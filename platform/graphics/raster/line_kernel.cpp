@@ -58,7 +58,7 @@ template <WriteMode M, bool Solid>
 void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
   Surface& surf = state().surface;
   const int64_t stride = surf.width;
-  const int64_t two_maj = 2 * s.dmaj, two_min = 2 * s.dmin;
+  const int64_t two_maj = s.dmaj > 0 ? 2 * s.dmaj : 1, two_min = 2 * s.dmin;  // a dot has no slope
   const Wide num = Wide{2} * first * s.dmin + s.bias;
   int64_t m = static_cast<int64_t>(num / two_maj);
   int64_t r = static_cast<int64_t>(num % two_maj);
@@ -69,12 +69,11 @@ void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uin
   const int64_t minor_step = s.x_major ? s.sb * stride : s.sb;
   for (int64_t i = first; i <= last; ++i) {
     if (Solid || ((mask >> (15 - (i & 15))) & 1)) write_pixel<M>(p, color);
-    p += major_step;
+    // Branch-free: the minor step follows the slope's bit pattern, which predicts badly.
     r += two_min;
-    if (r >= two_maj) {
-      r -= two_maj;
-      p += minor_step;
-    }
+    const bool carry = r >= two_maj;
+    r -= carry ? two_maj : 0;
+    p += major_step + (carry ? minor_step : 0);
   }
 }
 
@@ -118,7 +117,6 @@ void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t ma
                       const ClipRect& clip, bool xor_mode) {
   stroke_thin({x0, y0}, {x1, y1}, color, mask, xor_mode ? WriteMode::Xor : WriteMode::Copy, clip,
               {});
-  ++state().content_serial;
 }
 
 }  // namespace brix::gfx

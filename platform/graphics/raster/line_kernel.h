@@ -22,7 +22,8 @@ void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const ClipRect
                     SegmentEnds ends = {});
 
 // Draws from (x0, y0) to (x1, y1) inclusive; bit 15 of mask first, repeating every 16 pixels.
-// Pixels outside clip are skipped but still advance the mask. Bumps content_serial.
+// Pixels outside clip are skipped but still advance the mask. The public call that draws
+// through it counts the change of the frame, once.
 void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t mask,
                       const ClipRect& clip, bool xor_mode = false);
 

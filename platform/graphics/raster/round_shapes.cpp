@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ellipse_profile.h"
 #include "write_mode.h"
@@ -37,6 +38,13 @@ bool clipped_rows(const EllipseShape& e, int64_t reach, const ClipRect& clip, in
   return y0 <= y1;
 }
 
+// The row offsets |y - cy| that rows y0..y1 take.
+void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_hi) {
+  const int64_t a = y0 < cy ? cy - y0 : y0 - cy, b = y1 < cy ? cy - y1 : y1 - cy;
+  d_lo = (y0 <= cy && cy <= y1) ? 0 : std::min(a, b);
+  d_hi = std::max(a, b);
+}
+
 }  // namespace
 
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
@@ -44,10 +52,14 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
   const CurveBand band(e.rx, e.ry, pen.thick);
   int64_t y0, y1;
   if (!clipped_rows(e, band.reach(), clip, y0, y1)) return;
+  int64_t d_lo, d_hi;
+  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
+  const std::vector<CurveBand::Row> rows = band.rows(d_lo, d_hi);
   Surface& surf = state().surface;
   for (int64_t y = y0; y <= y1; ++y) {
-    int64_t lo, hi;
-    if (!band.row(y - e.centre.y, lo, hi)) continue;
+    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const auto [lo, hi] = rows[static_cast<size_t>(d - d_lo)];
+    if (hi < 0) continue;
     uint8_t* row = surf.row(static_cast<int>(y));
     auto out = [&](int x0, int x1) { write_run(row, x0, x1, pen.color, WriteMode::Copy); };
     const int64_t up = e.centre.y - y;
@@ -65,8 +77,12 @@ void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush&
   const EllipseProfile profile(e.rx, e.ry);
   int64_t y0, y1;
   if (!clipped_rows(e, profile.ry(), clip, y0, y1)) return;
+  int64_t d_lo, d_hi;
+  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
+  const std::vector<int64_t> widths = profile.half_widths(d_lo, d_hi);
   for (int64_t y = y0; y <= y1; ++y) {
-    const int64_t w = profile.half_width(y - e.centre.y);
+    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const int64_t w = widths[static_cast<size_t>(d - d_lo)];
     if (w < 0) continue;
     const int row = static_cast<int>(y);
     emit_run(e.centre.x, -w, w, e.centre.y - y, sector, clip,

@@ -21,7 +21,11 @@ inline void write_pixel(uint8_t* p, uint8_t color) {
 // Callers must have clipped [x0, x1] to the row; x0 <= x1.
 inline void write_run(uint8_t* row, int x0, int x1, uint8_t color, WriteMode mode) {
   if (mode == WriteMode::Copy) {
-    std::memset(row + x0, color, static_cast<size_t>(x1 - x0 + 1));
+    if (x1 - x0 < 16) {  // curve outlines are mostly runs of a few pixels: skip the call
+      for (int x = x0; x <= x1; ++x) row[x] = color;
+    } else {
+      std::memset(row + x0, color, static_cast<size_t>(x1 - x0 + 1));
+    }
   } else {
     for (int x = x0; x <= x1; ++x) write_pixel<WriteMode::Xor>(row + x, color);
   }

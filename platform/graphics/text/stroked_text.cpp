@@ -97,13 +97,15 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
   p.sx = r.sx;
   p.sy = r.sy;
   p.vertical = r.direction != HORIZ_DIR;
+  // TopText hangs the tallest glyph (brackets, accents), not just the capitals, from y.
+  const int64_t ascent = scale_round(std::max(f.max_y, f.cap_top) - f.baseline, r.sy);
   const int64_t base_shift = scale_round(f.baseline, r.sy);  // baseline row sits at y = 0
   if (!p.vertical) {
     p.pen = x - (r.horiz == CENTER_TEXT ? width / 2 : r.horiz == RIGHT_TEXT ? width : 0);
-    p.baseline = y + (r.vert == TOP_TEXT ? height : r.vert == CENTER_TEXT ? height / 2 : 0);
+    p.baseline = y + (r.vert == TOP_TEXT ? ascent : r.vert == CENTER_TEXT ? height / 2 : 0);
     p.baseline += base_shift;
   } else {
-    p.baseline = x + (r.horiz == LEFT_TEXT ? height : r.horiz == CENTER_TEXT ? height / 2 : 0);
+    p.baseline = x + (r.horiz == LEFT_TEXT ? ascent : r.horiz == CENTER_TEXT ? height / 2 : 0);
     p.baseline += base_shift;
     p.pen = y + (r.vert == TOP_TEXT ? width : r.vert == CENTER_TEXT ? width / 2 : 0);
   }

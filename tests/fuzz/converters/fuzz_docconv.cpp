@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::uint8_t kKey = 0xA5;
-constexpr std::size_t kFillerUnit = 4096;
+constexpr std::size_t kFillerUnit = 17 * 1024;  // 63 units reach past the first read block
 
 void require(bool condition, const char* what) {
   if (!condition) {

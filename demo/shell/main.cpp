@@ -1,0 +1,6 @@
+// BRIXDEMO: the demonstration of the BRIX256 driver, every screen in every mode.
+#include "demo.h"
+
+int main() {
+  return RunDemo();
+}

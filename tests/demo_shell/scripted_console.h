@@ -1,0 +1,47 @@
+// A console for in-process screen tests: keys come from a script, kbhit answers "no key" a
+// set number of times per wait, and the frame is recorded whenever the program waits.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state.h"
+
+namespace brix::demo_test {
+
+// A copy of the screen and its palette at one moment.
+struct Frame {
+  brix::gfx::Surface surface;
+  brix::gfx::Palette256 palette{};
+
+  uint8_t at(int x, int y) const { return surface.row(y)[x]; }
+};
+
+// The frame as the graphics library holds it now.
+Frame CurrentFrame();
+
+struct ConsoleScript {
+  std::deque<int> keys;            // what getch returns, in order
+  int polls_per_wait = 1;          // kbhit answers 0 this many times before each key
+  bool record_delays = false;      // keep the frame at every delay call
+  bool echo_output = false;        // console_printf also writes to stderr, for death tests
+  std::function<void()> on_kbhit;  // called on every kbhit, before it answers
+  std::function<void()> on_getch;  // called on every getch, before it answers
+
+  // Filled while the program runs.
+  std::vector<Frame> prompts;  // the frame at every getch
+  std::vector<Frame> delays;   // the frame at every delay, when recorded
+  int kbhit_calls = 0;
+  int delay_calls = 0;
+  unsigned delayed_ms = 0;
+  std::string output;  // everything console_printf printed
+};
+
+// The one script the fake console follows; Reset() starts a fresh one.
+ConsoleScript& Script();
+void ResetScript();
+
+}  // namespace brix::demo_test

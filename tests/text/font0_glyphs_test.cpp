@@ -1,0 +1,88 @@
+// Font 0's generated glyph data: no PC code is an empty cell unless the PC shows it empty,
+// every GB2312 character has ink, and the narrow symbols sit in the middle of their cell.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstring>
+
+#include "text/font0_glyphs.h"
+
+namespace {
+
+using namespace brix::gfx;
+
+bool blank8(int code) {
+  for (uint8_t b : kFont0Glyphs8[code])
+    if (b) return false;
+  return true;
+}
+
+// Columns holding ink in a 16x16 cell, as a 16-bit mask (bit 15 leftmost).
+unsigned ink_columns(const unsigned char* cell) {
+  unsigned cols = 0;
+  for (int r = 0; r < 16; ++r) cols |= static_cast<unsigned>(cell[2 * r] << 8 | cell[2 * r + 1]);
+  return cols;
+}
+
+bool gb2312_assigned(int lead, int trail, char32_t* cp) {
+  iconv_t cd = iconv_open("UTF-32LE", "GB2312");
+  char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+  char out[8];
+  char *ip = in, *op = out;
+  size_t il = 2, ol = sizeof out;
+  const bool ok = iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1) && ol == 4;
+  iconv_close(cd);
+  if (ok)
+    *cp = static_cast<char32_t>(static_cast<uint8_t>(out[0]) | static_cast<uint8_t>(out[1]) << 8 |
+                                static_cast<uint8_t>(out[2]) << 16);
+  return ok;
+}
+
+TEST(Font0Glyphs, OnlyNulSpaceAndFFAreBlank) {
+  for (int code = 0; code < 256; ++code) {
+    const bool expect_blank = code == 0 || code == 32 || code == 255;
+    EXPECT_EQ(blank8(code), expect_blank) << "code " << code;
+  }
+}
+
+TEST(Font0Glyphs, PcPictureCharactersAreThere) {
+  // the smiling face at 1 and the letter A at 65 as the PC draws them
+  EXPECT_EQ(kFont0Glyphs8[1][0], 0x7E);
+  EXPECT_NE(kFont0Glyphs8[65][1], 0);
+  EXPECT_NE(std::memcmp(kFont0Glyphs8[16], kFont0Glyphs8[17], 8), 0);  // two pointers
+}
+
+TEST(Font0Glyphs, EveryAssignedGb2312CharacterHasInk) {
+  int assigned = 0;
+  for (int lead = kGbLeadFirst; lead <= kGbLeadLast; ++lead)
+    for (int trail = kGbTrailFirst; trail <= kGbTrailLast; ++trail) {
+      char32_t cp = 0;
+      if (!gb2312_assigned(lead, trail, &cp)) continue;
+      ++assigned;
+      const unsigned cols =
+          ink_columns(gb2312_glyph(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail)));
+      if (cp == 0x3000) {
+        EXPECT_EQ(cols, 0u);  // the ideographic space
+        continue;
+      }
+      EXPECT_NE(cols, 0u) << std::hex << lead << trail;
+    }
+  EXPECT_EQ(assigned, 7445);
+}
+
+TEST(Font0Glyphs, NarrowSymbolsAreCentred) {
+  // currency sign, section sign and degree sign are 8 pixels wide in unifont
+  for (auto [lead, trail] : {std::pair{0xA1, 0xE8}, {0xA1, 0xEC}, {0xA1, 0xE3}}) {
+    const unsigned cols =
+        ink_columns(gb2312_glyph(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail)));
+    EXPECT_NE(cols, 0u);
+    EXPECT_EQ(cols & 0xF00Fu, 0u) << std::hex << lead << trail << " columns " << cols;
+  }
+}
+
+TEST(Font0Glyphs, UnassignedCodesShowAMark) {
+  // 0xAA 0xA1 lies in an unassigned row
+  EXPECT_NE(ink_columns(gb2312_glyph(0xAA, 0xA1)), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Where text lands: the justifications in both directions, the turn of vertical text,
+// clipping, the current position, and strings that are not well formed.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "graphics.h"
+#include "text_test_support.h"
+
+namespace {
+
+using brix::gfx::ClipRect;
+using brix::gfx::state;
+using brix::test::ink_box;
+using brix::test::ink_count;
+
+// Full block, space, full block: the ink spans the text box exactly. (Two blocks in a row
+// would be a GB2312 pair.)
+constexpr const char* kBlocks = "\xDB \xDB";
+
+class TextPlacement : public ::testing::Test {
+ protected:
+  void SetUp() override { brix::test::fresh_screen(96, 96); }
+  static void expect_box(const ClipRect& b, int x0, int y0, int x1, int y1, const char* what) {
+    EXPECT_EQ(b.x0, x0) << what;
+    EXPECT_EQ(b.y0, y0) << what;
+    EXPECT_EQ(b.x1, x1) << what;
+    EXPECT_EQ(b.y1, y1) << what;
+  }
+};
+
+TEST_F(TextPlacement, Font0BoxForEveryJustification) {
+  // The line at (40, 50): 24 x 8 horizontally, 8 x 24 vertically (reading upward).
+  const struct {
+    int dir, h, v;
+    int x0, y0;  // expected top-left of the ink
+  } cases[] = {
+      {HORIZ_DIR, LEFT_TEXT, TOP_TEXT, 40, 50},     {HORIZ_DIR, CENTER_TEXT, TOP_TEXT, 28, 50},
+      {HORIZ_DIR, RIGHT_TEXT, TOP_TEXT, 17, 50},    {HORIZ_DIR, LEFT_TEXT, CENTER_TEXT, 40, 46},
+      {HORIZ_DIR, LEFT_TEXT, BOTTOM_TEXT, 40, 43},  {VERT_DIR, LEFT_TEXT, BOTTOM_TEXT, 40, 27},
+      {VERT_DIR, CENTER_TEXT, BOTTOM_TEXT, 36, 27}, {VERT_DIR, RIGHT_TEXT, BOTTOM_TEXT, 33, 27},
+      {VERT_DIR, LEFT_TEXT, CENTER_TEXT, 40, 39},   {VERT_DIR, LEFT_TEXT, TOP_TEXT, 40, 50},
+  };
+  for (const auto& c : cases) {
+    brix::test::fresh_screen(96, 96);
+    settextstyle(DEFAULT_FONT, c.dir, 1);
+    settextjustify(c.h, c.v);
+    outtextxy(40, 50, kBlocks);
+    const int w = c.dir == HORIZ_DIR ? 24 : 8, h = c.dir == HORIZ_DIR ? 8 : 24;
+    const std::string what =
+        "dir " + std::to_string(c.dir) + " just " + std::to_string(c.h) + "," + std::to_string(c.v);
+    expect_box(ink_box(), c.x0, c.y0, c.x0 + w - 1, c.y0 + h - 1, what.c_str());
+  }
+}
+
+TEST_F(TextPlacement, ChineseLinesJustifyByTheir16PixelHeight) {
+  // "你" and a block: the line is 16 high, the 8-high block sits on its bottom line.
+  const char* line = "\xC4\xE3\xDB";
+  const struct { int v, top; } cases[] = {{TOP_TEXT, 30}, {CENTER_TEXT, 22}, {BOTTOM_TEXT, 15}};
+  for (const auto& c : cases) {
+    brix::test::fresh_screen(96, 96);
+    settextjustify(LEFT_TEXT, c.v);
+    outtextxy(10, 30, line);
+    const ClipRect b = ink_box();
+    EXPECT_GE(b.y0, c.top) << c.v;
+    EXPECT_LE(b.y1, c.top + 15) << c.v;
+    EXPECT_EQ(state().surface.row(c.top + 15)[26 + 3], 255) << "block on the bottom line";
+    EXPECT_EQ(state().surface.row(c.top + 7)[26 + 3], 0) << "nothing above the block";
+  }
+}
+
+TEST_F(TextPlacement, VerticalFont0IsTheHorizontalGlyphTurnedLeft) {
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  for (const char* text : {"F", "\xC4\xE3"}) {
+    brix::test::fresh_screen(96, 96);
+    settextjustify(LEFT_TEXT, TOP_TEXT);
+    outtextxy(0, 0, text);
+    const int n = textwidth(text);
+    std::vector<uint8_t> flat(static_cast<size_t>(n * n));
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) flat[static_cast<size_t>(y * n + x)] = state().surface.row(y)[x];
+    brix::test::fresh_screen(96, 96);
+    settextstyle(DEFAULT_FONT, VERT_DIR, 1);
+    settextjustify(LEFT_TEXT, TOP_TEXT);
+    outtextxy(0, 0, text);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x)  // (x, y) of the flat glyph goes to (y, n - 1 - x)
+        ASSERT_EQ(state().surface.row(n - 1 - x)[y], flat[static_cast<size_t>(y * n + x)])
+            << text << " at " << x << "," << y;
+  }
+}
+
+TEST_F(TextPlacement, StrokedBaselineAndTopMeetTheReferencePoint) {
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+  const int th = textheight("H"), tw = textwidth("H");
+  // Bottom: the baseline on y; centre: the middle of the capitals; top: the tallest glyph
+  // (a bracket) hangs from y.
+  const struct {
+    int h, v;
+    const char* text;
+  } cases[] = {
+      {LEFT_TEXT, BOTTOM_TEXT, "H"}, {CENTER_TEXT, CENTER_TEXT, "H"}, {RIGHT_TEXT, TOP_TEXT, "("}};
+  for (const auto& c : cases) {
+    brix::test::fresh_screen(96, 96);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+    settextjustify(c.h, c.v);
+    outtextxy(48, 48, c.text);
+    const ClipRect b = ink_box();
+    if (c.v == TOP_TEXT) {
+      EXPECT_EQ(b.y0, 48);
+      EXPECT_LE(b.x1, 48);
+      continue;
+    }
+    const int bottom = c.v == BOTTOM_TEXT ? 48 : 48 + th / 2;
+    EXPECT_EQ(b.y1, bottom) << c.h << c.v;
+    EXPECT_EQ(b.y0, bottom - th) << c.h << c.v;
+    const int pen = c.h == LEFT_TEXT ? 48 : 48 - tw / 2;
+    EXPECT_GE(b.x0, pen);
+    EXPECT_LE(b.x1, pen + tw);
+  }
+  // turned: the capitals' top faces left, the baseline column is x for RightText
+  brix::test::fresh_screen(96, 96);
+  settextstyle(TRIPLEX_FONT, VERT_DIR, 4);
+  settextjustify(RIGHT_TEXT, BOTTOM_TEXT);
+  outtextxy(48, 60, "H");
+  const ClipRect b = ink_box();
+  EXPECT_EQ(b.x1, 48);
+  EXPECT_EQ(b.x0, 48 - th);
+  EXPECT_LE(b.y1, 60);
+  EXPECT_GE(b.y0, 60 - tw);
+}
+
+TEST_F(TextPlacement, OuttextAdvancesOnlyHorizontalLeftText) {
+  const struct {
+    int dir, h, advance;
+  } cases[] = {{HORIZ_DIR, LEFT_TEXT, 24}, {HORIZ_DIR, CENTER_TEXT, 0}, {VERT_DIR, LEFT_TEXT, 0}};
+  for (const auto& c : cases) {
+    brix::test::fresh_screen(96, 96);
+    settextstyle(DEFAULT_FONT, c.dir, 1);
+    settextjustify(c.h, TOP_TEXT);
+    state().cp_x = 5;
+    state().cp_y = 7;
+    outtext(
+        "\xC4\xE3"
+        "A");
+    EXPECT_EQ(state().cp_x, 5 + c.advance);
+    EXPECT_EQ(state().cp_y, 7);
+  }
+}
+
+TEST_F(TextPlacement, Font0DropsGlyphsThatDoNotFitWhole) {
+  brix::test::set_view(10, 10, 40, 40);
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  outtextxy(-4, 0, kBlocks);  // first block straddles the left edge
+  EXPECT_EQ(ink_count(), 64);
+  expect_box(ink_box(), 22, 10, 29, 17, "second block only");
+}
+
+TEST_F(TextPlacement, StrokedGlyphsAreClippedPixelByPixel) {
+  brix::test::set_view(10, 10, 40, 40);
+  settextstyle(GOTHIC_FONT, HORIZ_DIR, 10);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  outtextxy(15, 15, "W\xC4\xE3");
+  const ClipRect b = ink_box();
+  EXPECT_GT(ink_count(), 50);
+  EXPECT_GE(b.x0, 10);
+  EXPECT_GE(b.y0, 10);
+  EXPECT_LE(b.x1, 40);
+  EXPECT_LE(b.y1, 40);
+}
+
+TEST_F(TextPlacement, TextInTheCurrentColourAndCounted) {
+  state().color = 7;
+  const uint32_t serial = state().content_serial;
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 4);
+  outtextxy(2, 2, "Ok\xC4\xE3");
+  EXPECT_GT(state().content_serial, serial);
+  for (uint8_t p : state().surface.pixels) ASSERT_TRUE(p == 0 || p == 7);
+}
+
+TEST_F(TextPlacement, FarOutsideDrawsNothing) {
+  const std::string line(2000, 'W');
+  for (int font : {DEFAULT_FONT, TRIPLEX_FONT})
+    for (int dir : {HORIZ_DIR, VERT_DIR})
+      for (auto [x, y, h, v] : {std::tuple{100000, 10, LEFT_TEXT, TOP_TEXT},
+                                {10, 100000, LEFT_TEXT, TOP_TEXT},
+                                {-100000, 10, RIGHT_TEXT, TOP_TEXT},
+                                {INT_MAX, INT_MAX, LEFT_TEXT, TOP_TEXT},
+                                {INT_MIN, INT_MIN, RIGHT_TEXT, BOTTOM_TEXT}}) {
+        settextstyle(font, dir, 10);
+        settextjustify(h, v);
+        outtextxy(x, y, line.c_str());
+      }
+  EXPECT_EQ(ink_count(), 0);
+}
+
+// Bytes at exactly the end of a heap block, so a read past the terminator is caught.
+TEST_F(TextPlacement, MalformedStringsDrawWhatIsThere) {
+  std::mt19937 rng(7);
+  std::vector<std::vector<char>> texts;
+  for (const char* s : {"\xB0", "\xB0\x41", "\x80\x9F\xA0", "\xF7", "A\xA1"})
+    texts.emplace_back(s, s + std::strlen(s) + 1);
+  std::vector<char> random(10001);
+  for (size_t i = 0; i + 1 < random.size(); ++i) random[i] = static_cast<char>(1 + rng() % 255);
+  random.back() = 0;
+  texts.push_back(random);
+  for (int font : {DEFAULT_FONT, SMALL_FONT})
+    for (int dir : {HORIZ_DIR, VERT_DIR})
+      for (const auto& t : texts) {
+        brix::test::fresh_screen(96, 96);
+        settextstyle(font, dir, 1);
+        settextjustify(LEFT_TEXT, TOP_TEXT);
+        outtextxy(0, 0, t.data());
+        outtext(t.data());
+        EXPECT_GE(textwidth(t.data()), 0);
+      }
+  // a lone lead draws its own 8x8 glyph
+  brix::test::fresh_screen(96, 96);
+  outtextxy(0, 0, "\xB0");
+  EXPECT_LE(ink_box().x1, 7);
+  EXPECT_GT(ink_count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,431 @@
+// Every text of the demo, placed as the demo's frame and screens place it, on a 320x200 and
+// a 640x480 screen: each must lie whole inside its window and show every Chinese glyph.
+// The screens are also written as PNG files (BRIX_PNG_DIR) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "default_palette.h"
+#include "demo_texts.h"
+#include "graphics.h"
+#include "png_snapshot.h"
+#include "text/font0_glyphs.h"
+#include "text_test_support.h"
+
+namespace {
+
+using brix::gfx::ClipRect;
+using brix::gfx::state;
+using brix::gfx::Viewport;
+using namespace brix::test;
+
+struct Mode {
+  const char* label;
+  int width, height;
+  double aspect;  // xasp / yasp as the driver reports it
+  int number;
+  const char* name;
+};
+
+constexpr Mode kModes[] = {{"mode0_320x200", 320, 200, 5.0 / 6.0, 0, "320x200x256"},
+                           {"mode2_640x480", 640, 480, 1.0, 2, "640x480x256"}};
+
+// Room around the screen for drawing a text unclipped.
+constexpr int kMargin = 320;
+
+struct TextItem {
+  TextItem(std::string what_, Viewport vp_, int font_ = DEFAULT_FONT, int dir_ = HORIZ_DIR,
+           int size_ = 1, int horiz_ = CENTER_TEXT, int vert_ = TOP_TEXT, int x_ = 0, int y_ = 0,
+           std::string text_ = "", int multx_ = 1, int divx_ = 1, int multy_ = 1, int divy_ = 1)
+      : what(std::move(what_)),
+        vp(vp_),
+        font(font_),
+        dir(dir_),
+        size(size_),
+        horiz(horiz_),
+        vert(vert_),
+        x(x_),
+        y(y_),
+        text(std::move(text_)),
+        multx(multx_),
+        divx(divx_),
+        multy(multy_),
+        divy(divy_) {}
+  std::string what;
+  Viewport vp;
+  int font, dir, size, horiz, vert;
+  int x, y;
+  std::string text;
+  int multx, divx, multy, divy;
+};
+
+void blank(int w, int h) {
+  brix::gfx::init_for_test(w, h);
+  state().driver_path = BRIX_FONT_DIR;
+}
+
+void apply_style(const TextItem& t) {
+  setusercharsize(t.multx, t.divx, t.multy, t.divy);
+  settextstyle(t.font, t.dir, t.size);
+  settextjustify(t.horiz, t.vert);
+  ASSERT_EQ(take_error(), grOk) << t.what;
+}
+
+void draw(const TextItem& t, int offset, bool clip) {
+  set_view(t.vp.left + offset, t.vp.top + offset, t.vp.right + offset, t.vp.bottom + offset, clip);
+  apply_style(t);
+  outtextxy(t.x, t.y, t.text.c_str());
+}
+
+// Measures in a style, as the demo does before placing a text.
+struct Measure {
+  int th, tw_m, tw_h;
+};
+Measure measure(int font, int dir, int size) {
+  settextstyle(font, dir, size);
+  return {textheight("H"), textwidth("M"), textwidth("H")};
+}
+
+std::string gb_glyph_problems(const std::string& text) {
+  std::string problems;
+  const auto* p = reinterpret_cast<const uint8_t*>(text.c_str());
+  for (; *p; ++p) {
+    if (!brix::gfx::is_gb_lead(p[0]) || !brix::gfx::is_gb_trail(p[1])) continue;
+    const unsigned char* g = brix::gfx::gb2312_glyph(p[0], p[1]);
+    bool ink = false;
+    for (int i = 0; i < 32; ++i) ink = ink || g[i];
+    if (!ink && !(p[0] == 0xA1 && p[1] == 0xA1)) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, " %02X%02X", p[0], p[1]);
+      problems += buf;
+    }
+    ++p;
+  }
+  return problems;
+}
+
+class DemoScreen {
+ public:
+  DemoScreen(const Mode& m, std::string name) : mode_(m), name_(std::move(name)) {
+    composite_.resize(m.width, m.height);
+    const int mx = maxx(), my = maxy();
+    for (int x = 0; x <= mx; ++x)  // the frame and the prompt bar, for the picture only
+      for (int y : {20, my - 20, my}) composite_.row(y)[x] = 255;
+    for (int y = 20; y <= my; ++y)
+      for (int x : {0, mx}) composite_.row(y)[x] = 255;
+  }
+  int maxx() const { return mode_.width - 1; }
+  int maxy() const { return mode_.height - 1; }
+  Viewport full() const { return {0, 0, maxx(), maxy(), true}; }
+  Viewport main_window() const { return {1, 21, maxx() - 1, maxy() - 24, true}; }
+  Viewport status_window() const { return {1, 21, maxx() - 1, maxy() - 21, true}; }
+
+  void header(const std::string& text) {
+    TextItem t{"header", full()};
+    t.x = maxx() / 2;
+    t.text = text;
+    check({t}, {0, 0, maxx(), 19}, true);
+  }
+  void prompt(const char* text) {
+    TextItem t{"prompt", full()};
+    t.x = maxx() / 2;
+    t.y = maxy() - 18;
+    t.text = text ? text : kStandardPrompt;
+    // One prompt (45 columns) is wider than a 320-pixel screen; its ends are cut there.
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    const bool fits = textwidth(t.text.c_str()) <= maxx() - 1;
+    if (!fits) {
+      EXPECT_TRUE(mode_.width == 320 && name_ == "linerel") << name_ << " prompt too wide";
+    }
+    check({t}, {1, maxy() - 19, maxx() - 1, maxy() - 1}, fits);
+  }
+  // Texts inside the working window.
+  void in_window(const TextItem& t, bool must_fit = true) {
+    check({t}, {t.vp.left, t.vp.top, t.vp.right, t.vp.bottom}, must_fit);
+  }
+
+  // Draws the items together, clipped, into the picture; with must_fit, drawn unclipped
+  // they lie inside `window` and clipping lost nothing of them.
+  void check(const std::vector<TextItem>& items, const ClipRect& window, bool must_fit,
+             bool compare_counts = true) {
+    const std::string where = name_ + " " + mode_.label + " " + items.front().what;
+    for (const TextItem& t : items)
+      EXPECT_EQ(gb_glyph_problems(t.text), "") << where << ": blank glyphs";
+    blank(mode_.width + 2 * kMargin, mode_.height + 2 * kMargin);
+    for (const TextItem& t : items) draw(t, kMargin, false);
+    const long whole = ink_count();
+    ClipRect box = ink_box();
+    box = {box.x0 - kMargin, box.y0 - kMargin, box.x1 - kMargin, box.y1 - kMargin};
+
+    blank(mode_.width, mode_.height);
+    for (const TextItem& t : items) draw(t, 0, true);
+    const long shown = ink_count();
+    for (size_t i = 0; i < composite_.pixels.size(); ++i)
+      if (state().surface.pixels[i]) composite_.pixels[i] = state().surface.pixels[i];
+    if (!must_fit) return;
+    EXPECT_GT(whole, 0) << where;
+    EXPECT_GE(box.x0, window.x0) << where;
+    EXPECT_GE(box.y0, window.y0) << where;
+    EXPECT_LE(box.x1, window.x1) << where;
+    EXPECT_LE(box.y1, window.y1) << where;
+    if (compare_counts) {
+      EXPECT_EQ(shown, whole) << where << ": glyphs lost to clipping";
+    }
+  }
+
+  void write_png() {
+    const std::string dir = BRIX_PNG_DIR;
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/" + mode_.label + "_" + name_ + ".png";
+    EXPECT_TRUE(brix::snapshot::write_png(path, composite_, brix::gfx::make_default_palette()))
+        << path;
+  }
+
+  const Mode& mode() const { return mode_; }
+
+ private:
+  Mode mode_;
+  std::string name_;
+  brix::gfx::Surface composite_;
+};
+
+class DemoTexts : public ::testing::TestWithParam<Mode> {
+ protected:
+  void SetUp() override { blank(GetParam().width, GetParam().height); }
+};
+
+TEST_P(DemoTexts, TitleCard) {
+  const Mode& m = GetParam();
+  for (const std::string& name : {std::string(m.name), std::string("1024x768x256")}) {
+    DemoScreen s(m, "title_card_" + name);
+    s.header(kStatusTitleCard);
+    TextItem t{"mode title", s.main_window(), TRIPLEX_FONT, HORIZ_DIR, 4, CENTER_TEXT, BOTTOM_TEXT};
+    t.x = s.maxx() / 2;
+    t.y = s.maxy() / 2 - 16;
+    t.text = name.substr(0, 10) + " DEMO";
+    s.in_window(t);
+    s.prompt(nullptr);
+    s.write_png();
+  }
+}
+
+TEST_P(DemoTexts, StatusTable) {
+  const Mode& m = GetParam();
+  DemoScreen s(m, "status_table");
+  s.header(kStatusTableHeader);
+  const Viewport sv = s.status_window();
+  char lines[17][140];
+  std::snprintf(lines[0], 140, kStatusFormats[0], "BRIX256", 10);
+  std::snprintf(lines[1], 140, kStatusFormats[1], m.name, m.number);
+  std::snprintf(lines[2], 140, kStatusFormats[2], s.maxx(), s.maxy());
+  std::snprintf(lines[3], 140, kStatusFormats[3], sv.left, sv.top, sv.right, sv.bottom);
+  std::snprintf(lines[4], 140, kStatusFormats[4], "ON");
+  std::snprintf(lines[5], 140, kStatusFormats[5], 0, 0);
+  std::snprintf(lines[6], 140, kStatusFormats[6], 256);
+  std::snprintf(lines[7], 140, kStatusFormats[7], 255);
+  std::snprintf(lines[8], 140, kStatusFormats[8], "SolidLn");
+  std::snprintf(lines[9], 140, kStatusFormats[9], 1);
+  std::snprintf(lines[10], 140, kStatusFormats[10], "EmptyFill");
+  std::snprintf(lines[11], 140, kStatusFormats[11], 0);
+  std::snprintf(lines[12], 140, kStatusFormats[12], kFontNames[0]);
+  std::snprintf(lines[13], 140, kStatusFormats[13], "HorizDir");
+  std::snprintf(lines[14], 140, kStatusFormats[14], 1);
+  std::snprintf(lines[15], 140, kStatusFormats[15], "CenterText");
+  std::snprintf(lines[16], 140, kStatusFormats[16], "TopText");
+  const Viewport vp = s.main_window();
+  for (int i = 0; i < 17; ++i) {
+    TextItem t{"status line " + std::to_string(i + 1),
+               vp,
+               DEFAULT_FONT,
+               HORIZ_DIR,
+               1,
+               LEFT_TEXT,
+               TOP_TEXT,
+               10,
+               8 + 18 * i,
+               lines[i]};
+    // On 320x200 the table is longer than the window (17 lines 18 apart) and its long lines
+    // are wider (40 columns of 8 dots from x = 10): what lies outside is cut there
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    const bool fits =
+        10 + textwidth(lines[i]) <= vp.right - vp.left + 1 && t.y + 16 <= vp.bottom - vp.top + 1;
+    if (m.width >= 640) {
+      EXPECT_TRUE(fits) << t.what;
+    }
+    s.in_window(t, fits);
+  }
+  s.prompt(nullptr);
+  s.write_png();
+}
+
+TEST_P(DemoTexts, CharacterSetScreens) {
+  const Mode& m = GetParam();
+  const int cga_sizes[5] = {1, 3, 7, 3, 3}, norm_sizes[5] = {1, 4, 7, 4, 4};
+  for (int font = 0; font < 5; ++font) {
+    DemoScreen s(m, "charset_font" + std::to_string(font));
+    s.header(std::string(kFontNames[font]) + kCharSetSuffix);
+    const Viewport vp = s.main_window();
+    const int wwidth = vp.right - vp.left, lwidth = 8;
+    const int size = font == 0 ? 1 : (s.maxy() < 200 ? cga_sizes[font] : norm_sizes[font]);
+    const Measure me = measure(font, HORIZ_DIR, size);
+    std::vector<TextItem> chars;
+    int x = 2, y = 3;
+    for (int ch = font == 0 ? 0 : 33; ch <= (font == 0 ? 255 : 126); ++ch) {
+      const std::string one(ch ? 1 : 0, static_cast<char>(ch));
+      if (ch) {
+        chars.push_back({"char " + std::to_string(ch), vp, font, HORIZ_DIR, size, LEFT_TEXT,
+                         TOP_TEXT, x, y, one});
+        settextstyle(font, HORIZ_DIR, size);
+        x += textwidth(one.c_str());
+      }
+      if (x + lwidth > wwidth) {
+        x = 2;
+        y += me.th + 3;
+      }
+    }
+    // The wrap test lets the last glyph of a line start up to 8 dots before the edge: a
+    // wide stroked glyph may cross it there. Vertically everything must fit.
+    settextstyle(font, HORIZ_DIR, size);
+    const int overhang = font == 0 ? 0 : textwidth("W");
+    s.check(chars, {vp.left, vp.top, vp.right + overhang, vp.bottom}, true, font == 0);
+    s.prompt(nullptr);
+    s.write_png();
+  }
+}
+
+TEST_P(DemoTexts, TextDemoScreens) {
+  const Mode& m = GetParam();
+  const int charsize[5] = {1, 3, 7, 3, 4};
+  for (int font = 0; font < 5; ++font) {
+    DemoScreen s(m, "textdemo_font" + std::to_string(font));
+    s.header(std::string(kFontNames[font]) + kDemoSuffix);
+    const Viewport vp = s.main_window();
+    Measure v = measure(font, VERT_DIR, charsize[font]);
+    TextItem vert{"vertical label", vp, font, VERT_DIR, charsize[font], CENTER_TEXT, BOTTOM_TEXT};
+    vert.x = 2 * v.tw_m;
+    vert.y = vp.bottom - 2 * v.th - (font == 0 ? 10 : 0);
+    vert.text = font == 0 ? kVerticalLabel0 : "Vertical";
+    s.in_window(vert);
+
+    const Measure h = measure(font, HORIZ_DIR, charsize[font]);
+    TextItem horiz{"horizontal label", vp,       font,       HORIZ_DIR, charsize[font],
+                   LEFT_TEXT,          TOP_TEXT, 2 * h.tw_m, 2};
+    horiz.text = font == 0 ? kHorizontalLabel0 : "Horizontal";
+    s.in_window(horiz);
+
+    const int x = (vp.right - vp.left) / 2;
+    int y = h.th, last_h = 0;
+    for (int i = 1; i <= 4; ++i) {
+      const int size = font == 2 ? i + 3 : i;
+      last_h = measure(font, HORIZ_DIR, size).th;
+      y += last_h;
+      TextItem cap{"size caption " + std::to_string(size),
+                   vp,
+                   font,
+                   HORIZ_DIR,
+                   size,
+                   CENTER_TEXT,
+                   CENTER_TEXT,
+                   x,
+                   y,
+                   "Size " + std::to_string(size)};
+      s.in_window(cap);
+    }
+    if (font > 0) {
+      y += last_h / 2;
+      TextItem user{"user size",
+                    vp,
+                    font,
+                    HORIZ_DIR,
+                    USER_CHAR_SIZE,
+                    CENTER_TEXT,
+                    TOP_TEXT,
+                    (vp.right - vp.left) / 2,
+                    y,
+                    "User Defined Size",
+                    5,
+                    6,
+                    3,
+                    2};
+      s.in_window(user);
+    }
+    s.prompt(nullptr);
+    s.write_png();
+  }
+}
+
+TEST_P(DemoTexts, PieChartTexts) {
+  const Mode& m = GetParam();
+  DemoScreen s(m, "pie");
+  s.header(kPieHeader);
+  const Viewport vp = s.main_window();
+  const int xc = (vp.right - vp.left) / 2, yc = (vp.bottom - vp.top) / 2 + 20;
+  int radius = (vp.bottom - vp.top) / 3;
+  const double piesize = (vp.bottom - vp.top) / 4.0;
+  while (radius * m.aspect < piesize) ++radius;
+  const int lradius = radius + radius / 5;
+
+  TextItem caption{"caption",   vp,       DEFAULT_FONT,       VERT_DIR, 2,
+                   CENTER_TEXT, TOP_TEXT, s.maxx() / 2 - 250, 56,       kPieCaption};
+  // 250 pixels left of the middle is off a 320-pixel screen: the caption shows from 640 on
+  s.in_window(caption, m.width >= 640);
+
+  const struct {
+    double radians;
+    int horiz, vert;
+    const char* text;
+  } labels[] = {{0.7853975, LEFT_TEXT, BOTTOM_TEXT, "25 %"},
+                {1.97222038888, RIGHT_TEXT, BOTTOM_TEXT, "12.5 %"},
+                {3.14159, RIGHT_TEXT, CENTER_TEXT, "25 %"},
+                {5.11381038888, LEFT_TEXT, TOP_TEXT, "37.5 %"}};
+  for (const auto& l : labels) {
+    TextItem t{std::string("label ") + l.text, vp, TRIPLEX_FONT, HORIZ_DIR, 1, l.horiz, l.vert};
+    t.x = xc + static_cast<int>(std::cos(l.radians) * lradius);
+    t.y = yc - static_cast<int>(std::sin(l.radians) * lradius * m.aspect);
+    t.text = l.text;
+    s.in_window(t);
+  }
+  s.prompt(nullptr);
+  s.write_png();
+}
+
+TEST_P(DemoTexts, OtherScreens) {
+  const Mode& m = GetParam();
+  for (int i = 0; i < kScreenTitleCount; ++i) {
+    const ScreenTitle& st = kScreenTitles[i];
+    DemoScreen s(m, st.name);
+    s.header(st.header);
+    const Viewport vp = s.main_window();
+    const std::string name = st.name;
+    const int cx = (vp.right - vp.left) / 2, cy = (vp.bottom - vp.top) / 2;
+    if (name == "bar3d" || name == "bars")
+      s.in_window({"caption", vp, DEFAULT_FONT, HORIZ_DIR, 2, CENTER_TEXT, TOP_TEXT, s.maxx() / 2,
+                   6, name == "bars" ? kBarCaption : kBar3DCaption});
+    if (name == "line_styles") {
+      const int step = (vp.right - vp.left) / 11;
+      s.in_window({"normal width", vp, DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT, 35, 10,
+                   kNormalWidth});
+      s.in_window({"thick width", vp, DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT,
+                   35 + 6 * step, 10, kThickWidth});
+    }
+    if (name == "crt_before" || name == "crt_after")
+      s.in_window({"centre text", vp, DEFAULT_FONT, HORIZ_DIR, 1, CENTER_TEXT, CENTER_TEXT, cx, cy,
+                   name == "crt_before" ? kInGraphics : kBackInGraphics});
+    if (name == "farewell")  // ten glyphs of 32 dots: one pixel too wide for 320
+      s.in_window(
+          {"farewell", vp, DEFAULT_FONT, HORIZ_DIR, 2, CENTER_TEXT, CENTER_TEXT, cx, cy, kFarewell},
+          m.width >= 640);
+    s.prompt(st.prompt);
+    s.write_png();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DemoTexts, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Helpers shared by the text tests: a fresh screen, pixel counts and ink boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "raster/clip.h"
+#include "state.h"
+
+namespace brix::test {
+
+// A blank w x h screen, default settings, the generated fonts' directory as driver path and
+// no fonts loaded.
+void fresh_screen(int width, int height);
+
+// Sets the viewport (screen coordinates) without going through the public calls.
+void set_view(int left, int top, int right, int bottom, bool clip = true);
+
+// The error recorded since the last call, reset to grOk (what graphresult reports).
+int take_error();
+
+// Number of pixels that are not 0.
+long ink_count();
+
+// Smallest rectangle holding every non-zero pixel; empty() when there is none.
+gfx::ClipRect ink_box();
+
+// The screen as text, '#' for ink, '.' for 0, rows separated by '\n'.
+std::string picture(int x0, int y0, int x1, int y1);
+
+}  // namespace brix::test
