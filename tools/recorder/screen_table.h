@@ -9,7 +9,8 @@ struct Screen {
   int step;          // the step of the mode loop (step 1 enters the mode)
   const char* name;  // the screen function
   void (*run)();
-  // How the screen waits: by polling kbhit while it draws (0: only blocking key waits).
+  // Whether the screen draws until kbhit reports a key: not at all, in a drawing loop, or in
+  // the saucer flight (one poll per move).
   enum class Loop { kNone, kDrawing, kFlight } loop;
 };
 
