@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace brix::snapshot {
 namespace {
@@ -13,8 +12,17 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 
-bool encode(FILE* file, const gfx::Surface& surface, const gfx::Palette256& palette,
-            int compression) {
+// What the two writers differ in: the pixel format and where the rows are.
+struct PngPicture {
+  int width = 0;
+  int height = 0;
+  int colour_type = PNG_COLOR_TYPE_PALETTE;
+  const png_color* palette = nullptr;  // 256 entries, for PNG_COLOR_TYPE_PALETTE
+  const uint8_t* pixels = nullptr;     // rows top first, without padding
+  size_t row_bytes = 0;
+};
+
+bool encode(FILE* file, const PngPicture& picture, int compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -25,37 +33,56 @@ bool encode(FILE* file, const gfx::Surface& surface, const gfx::Palette256& pale
   png_init_io(png, file);
   if (compression >= 0 && compression <= 9) {
     png_set_compression_level(png, compression);
+    // A chosen level is a choice of speed: skip the filter search, which costs more than
+    // it saves on pictures of flat colours.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   }
-  png_set_IHDR(png, info, static_cast<png_uint_32>(surface.width),
-               static_cast<png_uint_32>(surface.height), 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[256];
-  for (int i = 0; i < 256; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
-  png_set_PLTE(png, info, colours, 256);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, picture.colour_type, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (picture.palette != nullptr) png_set_PLTE(png, info, picture.palette, 256);
   png_write_info(png, info);
-  for (int y = 0; y < surface.height; ++y)
-    png_write_row(png, const_cast<png_bytep>(surface.row(y)));
+  for (int y = 0; y < picture.height; ++y)
+    png_write_row(png, picture.pixels + static_cast<size_t>(y) * picture.row_bytes);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+// Encodes into path.part and renames it over path only when everything was written.
+bool write_file(const std::string& path, const PngPicture& picture, int compression) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  const std::string partial = path + ".part";
+  bool ok = false;
+  {
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
+    if (!file) return false;
+    ok = encode(file.get(), picture, compression) && std::fflush(file.get()) == 0;
+  }
+  if (ok && std::rename(partial.c_str(), path.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
 }
 
 }  // namespace
 
 bool write_png(const std::string& path, const gfx::Surface& surface, const gfx::Palette256& palette,
                int compression) {
-  if (surface.width <= 0 || surface.height <= 0) return false;
-  const std::string partial = path + ".part";
-  bool ok = false;
-  {
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
-    if (!file) return false;
-    ok = encode(file.get(), surface, palette, compression) && std::fflush(file.get()) == 0;
-  }
-  if (ok && std::rename(partial.c_str(), path.c_str()) == 0) return true;
-  std::remove(partial.c_str());
-  return false;
+  if (surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) return false;
+  png_color colours[256];
+  for (int i = 0; i < 256; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
+  return write_file(path,
+                    {surface.width, surface.height, PNG_COLOR_TYPE_PALETTE, colours,
+                     surface.pixels.data(), static_cast<size_t>(surface.width)},
+                    compression);
+}
+
+bool write_rgb_png(const std::string& path, const RgbImage& image, int compression) {
+  if (image.rgb.size() < static_cast<size_t>(image.width) * image.height * 3) return false;
+  return write_file(path,
+                    {image.width, image.height, PNG_COLOR_TYPE_RGB, nullptr, image.rgb.data(),
+                     static_cast<size_t>(image.width) * 3},
+                    compression);
 }
 
 bool write_current_frame(const std::string& path) {

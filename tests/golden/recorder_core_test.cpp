@@ -20,6 +20,7 @@ using namespace brix::recorder;
 namespace fs = std::filesystem;
 using brix::gfx::Palette256;
 using brix::gfx::Surface;
+using brix::snapshot::RgbImage;
 
 Surface surface_of(int w, int h, uint8_t fill = 0) {
   Surface s;

@@ -11,7 +11,8 @@ namespace {
 
 struct Decoded {
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels;
+  int colour_type = -1;
+  std::vector<uint8_t> pixels;  // one byte a pixel when indexed, three when RGB
   std::vector<png_color> palette;
 };
 
@@ -27,17 +28,18 @@ Decoded decode(FILE* f) {
   png_read_info(png, info);
   d.width = static_cast<int>(png_get_image_width(png, info));
   d.height = static_cast<int>(png_get_image_height(png, info));
+  d.colour_type = png_get_color_type(png, info);
   png_colorp colours = nullptr;
   int count = 0;
-  png_get_PLTE(png, info, &colours, &count);
-  d.palette.assign(colours, colours + count);
-  d.pixels.resize(static_cast<size_t>(d.width) * d.height);
-  for (int y = 0; y < d.height; ++y) png_read_row(png, d.pixels.data() + y * d.width, nullptr);
+  if (png_get_PLTE(png, info, &colours, &count) != 0) d.palette.assign(colours, colours + count);
+  const size_t row_bytes = png_get_rowbytes(png, info);
+  d.pixels.resize(row_bytes * d.height);
+  for (int y = 0; y < d.height; ++y) png_read_row(png, d.pixels.data() + y * row_bytes, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return d;
 }
 
-Decoded read_indexed(const std::string& path) {
+Decoded read_png(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return Decoded{};
   Decoded d = decode(f);
@@ -57,11 +59,12 @@ TEST(PngSnapshot, KeepsIndicesAndPaletteExactly) {
 
   const auto path = (std::filesystem::temp_directory_path() / "brix_snapshot_test.png").string();
   ASSERT_TRUE(brix::snapshot::write_png(path, surface, palette));
-  const Decoded d = read_indexed(path);
+  const Decoded d = read_png(path);
   std::filesystem::remove(path);
 
   ASSERT_EQ(d.width, 7);
   ASSERT_EQ(d.height, 3);
+  EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_PALETTE);
   EXPECT_EQ(d.pixels, surface.pixels);
   ASSERT_EQ(d.palette.size(), 256u);
   for (int i = 0; i < 256; ++i) {
@@ -71,12 +74,44 @@ TEST(PngSnapshot, KeepsIndicesAndPaletteExactly) {
   }
 }
 
-TEST(PngSnapshot, FailsCleanlyWhereItCannotWrite) {
+TEST(PngSnapshot, RgbPicturesKeepEveryByteAtEveryLevel) {
+  brix::snapshot::RgbImage image;
+  image.resize(5, 4);
+  for (size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = static_cast<uint8_t>(i * 53 + 7);
+  const auto path = (std::filesystem::temp_directory_path() / "brix_snapshot_rgb.png").string();
+  for (int level : {brix::snapshot::kDefaultCompression, 0, 1, 9}) {
+    ASSERT_TRUE(brix::snapshot::write_rgb_png(path, image, level)) << level;
+    const Decoded d = read_png(path);
+    EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_RGB) << level;
+    EXPECT_EQ(d.width, 5);
+    EXPECT_EQ(d.height, 4);
+    EXPECT_EQ(d.pixels, image.rgb) << level;
+    EXPECT_TRUE(d.palette.empty());
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(PngSnapshot, FailsCleanlyAndLeavesAnExistingFileAlone) {
   brix::gfx::Surface surface;
   surface.resize(2, 2);
+  brix::snapshot::RgbImage image;
+  image.resize(2, 2);
   EXPECT_FALSE(brix::snapshot::write_png("/nonexistent-dir/x.png", surface, {}));
+  EXPECT_FALSE(brix::snapshot::write_rgb_png("/nonexistent-dir/x.png", image));
+
+  const auto path = (std::filesystem::temp_directory_path() / "brix_snapshot_kept.png").string();
+  ASSERT_TRUE(brix::snapshot::write_png(path, surface, {}));
+  const auto size = std::filesystem::file_size(path);
   brix::gfx::Surface empty;
-  EXPECT_FALSE(brix::snapshot::write_png("/tmp/brix_empty.png", empty, {}));
+  brix::snapshot::RgbImage short_of_pixels;
+  short_of_pixels.width = 3;
+  short_of_pixels.height = 3;
+  EXPECT_FALSE(brix::snapshot::write_png(path, empty, {}));
+  EXPECT_FALSE(brix::snapshot::write_rgb_png(path, brix::snapshot::RgbImage{}));
+  EXPECT_FALSE(brix::snapshot::write_rgb_png(path, short_of_pixels)) << "no read past the end";
+  EXPECT_EQ(std::filesystem::file_size(path), size);
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "frame_diff.h"
-#include "rgb_png.h"
+#include "png_snapshot.h"
 #include "x_session.h"
 
 namespace {
@@ -78,11 +78,11 @@ Mismatch compare(const RgbShot& shot, const IndexedFrame& frame, bool fixed_part
 }
 
 void save_shot(const RgbShot& shot, const std::string& path) {
-  brix::recorder::RgbImage image;
+  brix::snapshot::RgbImage image;
   image.width = shot.width;
   image.height = shot.height;
   image.rgb = shot.rgb;
-  brix::recorder::write_rgb_png(path, image);
+  brix::snapshot::write_rgb_png(path, image);
 }
 
 class WindowAgreement : public ::testing::Test {

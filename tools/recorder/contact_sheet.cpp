@@ -16,13 +16,13 @@ constexpr int kTitleHeight = console::VgaFont::kHeight + 8;
 constexpr uint8_t kInk[3] = {0xAA, 0xAA, 0xAA};
 constexpr uint8_t kBackground[3] = {0x20, 0x20, 0x28};
 
-void fill(RgbImage& image, const uint8_t colour[3]) {
+void fill(snapshot::RgbImage& image, const uint8_t colour[3]) {
   for (size_t i = 0; i < image.rgb.size(); i += 3) std::memcpy(&image.rgb[i], colour, 3);
 }
 
 // Text from (x, y), cut at max_width pixels.
-void draw_text(RgbImage& image, const console::VgaFont& font, int x, int y, const std::string& text,
-               int max_width) {
+void draw_text(snapshot::RgbImage& image, const console::VgaFont& font, int x, int y,
+               const std::string& text, int max_width) {
   const int fits = std::max(0, max_width / console::VgaFont::kWidth);
   const size_t count = std::min(text.size(), static_cast<size_t>(fits));
   for (size_t i = 0; i < count; ++i) {
@@ -39,7 +39,7 @@ void draw_text(RgbImage& image, const console::VgaFont& font, int x, int y, cons
 }
 
 // Centred within [x, x + width).
-void draw_centred(RgbImage& image, const console::VgaFont& font, int x, int y, int width,
+void draw_centred(snapshot::RgbImage& image, const console::VgaFont& font, int x, int y, int width,
                   const std::string& text) {
   const int shown = std::min(static_cast<int>(text.size()) * console::VgaFont::kWidth, width);
   draw_text(image, font, x + (width - shown) / 2, y, text, width);
@@ -67,19 +67,19 @@ void ContactSheet::add(const std::string& caption, const gfx::Surface& surface,
   thumbs_.push_back(std::move(thumb));
 }
 
-RgbImage ContactSheet::compose(const console::VgaFont& font) const {
+snapshot::RgbImage ContactSheet::compose(const console::VgaFont& font) const {
   const int cell_w = kThumbWidth + kMargin;
   const int cell_h = kThumbHeight + kCaptionHeight + kMargin;
   const int columns = std::max(1, std::min(kColumns, static_cast<int>(thumbs_.size())));
   const int rows = static_cast<int>((thumbs_.size() + columns - 1) / columns);
-  RgbImage sheet;
+  snapshot::RgbImage sheet;
   sheet.resize(kMargin + columns * cell_w, kTitleHeight + kMargin + std::max(rows, 1) * cell_h);
   fill(sheet, kBackground);
   draw_text(sheet, font, kMargin, kMargin / 2 + 2, title_, sheet.width - 2 * kMargin);
   for (size_t i = 0; i < thumbs_.size(); ++i) {
     const int x0 = kMargin + static_cast<int>(i % columns) * cell_w;
     const int y0 = kTitleHeight + kMargin + static_cast<int>(i / columns) * cell_h;
-    const RgbImage& pic = thumbs_[i].picture;
+    const snapshot::RgbImage& pic = thumbs_[i].picture;
     for (int y = 0; y < pic.height; ++y)
       std::memcpy(sheet.at(x0, y0 + y), pic.at(0, y), static_cast<size_t>(pic.width) * 3);
     draw_centred(sheet, font, x0, y0 + kThumbHeight + 2, kThumbWidth, thumbs_[i].caption);
@@ -87,7 +87,7 @@ RgbImage ContactSheet::compose(const console::VgaFont& font) const {
   return sheet;
 }
 
-bool write_sheet_png(const std::string& path, const RgbImage& sheet) {
+bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet) {
   std::map<uint32_t, uint8_t> index_of;
   gfx::Palette256 palette{};
   gfx::Surface indexed;
@@ -104,7 +104,7 @@ bool write_sheet_png(const std::string& path, const RgbImage& sheet) {
     }
     auto it = index_of.find(key);
     if (it == index_of.end()) {
-      if (index_of.size() == 256) return write_rgb_png(path, sheet);
+      if (index_of.size() == 256) return snapshot::write_rgb_png(path, sheet);
       const auto next = static_cast<uint8_t>(index_of.size());
       palette[next] = {sheet.rgb[i], sheet.rgb[i + 1], sheet.rgb[i + 2]};
       it = index_of.emplace(key, next).first;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rgb_png.h"
+#include "rgb_image.h"
 #include "state.h"
 #include "vga_font.h"
 
@@ -24,12 +24,12 @@ class ContactSheet {
   size_t size() const { return thumbs_.size(); }
 
   // The whole sheet; captions and title in the font's glyphs.
-  RgbImage compose(const console::VgaFont& font) const;
+  snapshot::RgbImage compose(const console::VgaFont& font) const;
 
  private:
   struct Thumb {
     std::string caption;
-    RgbImage picture;
+    snapshot::RgbImage picture;
   };
   std::string title_;
   std::vector<Thumb> thumbs_;
@@ -37,6 +37,6 @@ class ContactSheet {
 
 // Writes the sheet as an indexed PNG when it has at most 256 colours (it usually has: every
 // screen ends in the mode's own palette), else as RGB. False on any failure.
-bool write_sheet_png(const std::string& path, const RgbImage& sheet);
+bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet);
 
 }  // namespace brix::recorder

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rgb_png.h"
+#include "rgb_image.h"
 #include "state.h"
 
 namespace brix::recorder {
@@ -19,7 +19,7 @@ struct IndexedFrame {
 bool read_indexed_png(const std::string& path, IndexedFrame& frame);
 
 struct FrameDiff {
-  RgbImage picture;
+  snapshot::RgbImage picture;
   long changed_pixels = 0;  // all of them when the sizes differ
 };
 

@@ -111,7 +111,7 @@ void RecordingSession::note_difference(const RecordedFrame& f, const std::string
     std::error_code ec;
     fs::create_directories(diff_dir, ec);
     const std::string diff_path = diff_dir + "/" + f.name + ".png";
-    if (write_rgb_png(diff_path, diff.picture))
+    if (snapshot::write_rgb_png(diff_path, diff.picture))
       line += "; diff (" + std::to_string(diff.changed_pixels) + " pixels) " + diff_path;
     else
       failures_.push_back(diff_path);
