@@ -190,31 +190,89 @@ TEST(FrameDiff, MarksChangedIndicesAndChangedColoursAndReadsBackRecordedFrames) 
   EXPECT_FALSE(read_indexed_png((dir / "absent.png").string(), read));
 }
 
-TEST(ContactSheet, ThumbnailsSampleNearestPixelsThroughTheirOwnPalettes) {
-  Surface frame = surface_of(640, 480, 0);
-  for (int y = 0; y < 480; ++y) frame.row(y)[320] = 1;  // even column: sampled at 2:1
-  for (int y = 0; y < 480; ++y) frame.row(y)[321] = 2;  // odd column: dropped
-  Palette256 red{}, blue{};
-  red[1] = {255, 0, 0};
-  blue[1] = {0, 0, 255};
-  red[2] = blue[2] = {0, 255, 0};
-  ContactSheet sheet("title");
-  sheet.add("first", frame, red);
-  sheet.add("second", frame, blue);
-  const RgbImage img = sheet.compose(vga_font());
-  // Find the two thumbnails' marked columns: one red, one blue, no green anywhere.
-  int red_pixels = 0, blue_pixels = 0, green_pixels = 0;
+struct ThumbCase {
+  int width, height;
+  brix::gfx::Rgb background, line;
+};
+
+// Where the pixels of one colour lie in the picture: their bounding box and count.
+struct ColourBox {
+  int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+  long count = 0;
+};
+
+ColourBox find_colour(const RgbImage& img, const brix::gfx::Rgb& c) {
+  ColourBox box;
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
       const uint8_t* p = img.at(x, y);
-      red_pixels += p[0] == 255 && p[1] == 0 && p[2] == 0;
-      blue_pixels += p[0] == 0 && p[1] == 0 && p[2] == 255;
-      green_pixels += p[0] == 0 && p[1] == 255 && p[2] == 0;
+      if (p[0] != c.r || p[1] != c.g || p[2] != c.b) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+             std::max(box.bottom, y), box.count + 1};
     }
   }
-  EXPECT_EQ(red_pixels, ContactSheet::kThumbHeight);
-  EXPECT_EQ(blue_pixels, ContactSheet::kThumbHeight);
-  EXPECT_EQ(green_pixels, 0);
+  return box;
+}
+
+bool is(const uint8_t* p, const brix::gfx::Rgb& c) {
+  return p[0] == c.r && p[1] == c.g && p[2] == c.b;
+}
+
+// One-pixel lines at the frame's edges and through the middle on odd rows and columns, where
+// sampling every other line at 2:1 loses them; dark on light as well as light on dark.
+TEST(ContactSheet, ThumbnailsKeepOnePixelLinesInEveryModeAndShowTheirOwnPalettes) {
+  const std::vector<ThumbCase> cases = {
+      {640, 480, {0, 0, 0}, {255, 0, 0}},       {1024, 768, {0, 0, 0}, {255, 0, 0}},
+      {800, 600, {0, 0, 0}, {255, 0, 0}},       {640, 400, {0, 0, 0}, {255, 0, 0}},
+      {320, 200, {0, 0, 0}, {255, 0, 0}},       {640, 480, {255, 255, 255}, {0, 0, 40}},
+      {1024, 768, {255, 255, 255}, {0, 0, 40}},
+  };
+  constexpr int kW = ContactSheet::kThumbWidth, kH = ContactSheet::kThumbHeight;
+  for (const ThumbCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    Surface frame = surface_of(c.width, c.height, 0);
+    const int mid_x = c.width / 2 + 1, mid_y = c.height / 2 + 1;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if (x == 0 || y == 0 || x == c.width - 1 || y == c.height - 1 || x == mid_x || y == mid_y)
+          frame.row(y)[x] = 1;
+    Palette256 own{}, other{};
+    own[0] = other[0] = c.background;
+    own[1] = c.line;
+    other[1] = {0, 200, 0};
+    ContactSheet sheet("title");
+    sheet.add("own", frame, own);
+    sheet.add("other", frame, other);
+    const RgbImage img = sheet.compose(vga_font());
+
+    const ColourBox box = find_colour(img, c.line);
+    ASSERT_EQ(box.right - box.left + 1, kW) << "one thumbnail in the line colour";
+    ASSERT_EQ(box.bottom - box.top + 1, kH);
+    EXPECT_EQ(find_colour(img, other[1]).right - find_colour(img, other[1]).left + 1, kW)
+        << "the second thumbnail through its own palette";
+    int edge_gaps = 0;
+    for (int i = 0; i < kW; ++i)
+      edge_gaps += !is(img.at(box.left + i, box.top), c.line) +
+                   !is(img.at(box.left + i, box.bottom), c.line);
+    for (int i = 0; i < kH; ++i)
+      edge_gaps +=
+          !is(img.at(box.left, box.top + i), c.line) + !is(img.at(box.right, box.top + i), c.line);
+    EXPECT_EQ(edge_gaps, 0) << "the frame's edges show all round";
+    bool mid_column = false, mid_row = false;
+    for (int x = 1; x < kW - 1; ++x) {
+      bool full = true;
+      for (int y = 0; y < kH; ++y) full = full && is(img.at(box.left + x, box.top + y), c.line);
+      mid_column = mid_column || full;
+    }
+    for (int y = 1; y < kH - 1; ++y) {
+      bool full = true;
+      for (int x = 0; x < kW; ++x) full = full && is(img.at(box.left + x, box.top + y), c.line);
+      mid_row = mid_row || full;
+    }
+    EXPECT_TRUE(mid_column) << "the line at column " << mid_x;
+    EXPECT_TRUE(mid_row) << "the line at row " << mid_y;
+    EXPECT_TRUE(is(img.at(box.left + 2, box.top + 2), c.background)) << "background stays";
+  }
 }
 
 TEST(ContactSheet, WritesIndexedUpToTwoHundredFiftySixColoursAndRgbBeyond) {

@@ -1,9 +1,11 @@
 #include "contact_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "png_snapshot.h"
 
@@ -45,6 +47,36 @@ void draw_centred(snapshot::RgbImage& image, const console::VgaFont& font, int x
   draw_text(image, font, x + (width - shown) / 2, y, text, width);
 }
 
+// The source pixels each thumbnail pixel stands for along one axis, [first, last). Scaled
+// down, every source pixel lies in exactly one block; scaled up (a 320 x 200 frame in its
+// 4:3 box), a block is the nearest pixel.
+struct Span {
+  int first, last;
+};
+std::vector<Span> blocks(int source, int thumb) {
+  std::vector<Span> spans(static_cast<size_t>(thumb));
+  for (int i = 0; i < thumb; ++i) {
+    const int first = static_cast<int>(int64_t{i} * source / thumb);
+    spans[i] = {first, std::max(first + 1, static_cast<int>(int64_t{i + 1} * source / thumb))};
+  }
+  return spans;
+}
+
+// How far each palette entry stands out from the frame's background, the colour most of its
+// pixels show: squared RGB distance, green counting most as the eye sees it.
+std::array<int, 256> visibility(const gfx::Surface& surface, const gfx::Palette256& palette) {
+  std::array<size_t, 256> count{};
+  for (uint8_t p : surface.pixels) ++count[p];
+  const auto most = std::max_element(count.begin(), count.end()) - count.begin();
+  const gfx::Rgb& back = palette[most];
+  std::array<int, 256> seen{};
+  for (int i = 0; i < 256; ++i) {
+    const int dr = palette[i].r - back.r, dg = palette[i].g - back.g, db = palette[i].b - back.b;
+    seen[i] = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+  }
+  return seen;
+}
+
 }  // namespace
 
 void ContactSheet::add(const std::string& caption, const gfx::Surface& surface,
@@ -52,11 +84,20 @@ void ContactSheet::add(const std::string& caption, const gfx::Surface& surface,
   Thumb thumb{caption, {}};
   thumb.picture.resize(kThumbWidth, kThumbHeight);
   if (surface.width > 0 && surface.height > 0) {
+    const std::array<int, 256> seen = visibility(surface, palette);
+    const std::vector<Span> xs = blocks(surface.width, kThumbWidth);
+    const std::vector<Span> ys = blocks(surface.height, kThumbHeight);
     for (int y = 0; y < kThumbHeight; ++y) {
-      const int sy = static_cast<int>(int64_t{y} * surface.height / kThumbHeight);
-      const uint8_t* src = surface.row(sy);
       for (int x = 0; x < kThumbWidth; ++x) {
-        const gfx::Rgb& c = palette[src[int64_t{x} * surface.width / kThumbWidth]];
+        // The pixel of the block that stands out most, the first of equals, so a line one
+        // pixel thin survives wherever it falls in the block.
+        uint8_t best = surface.row(ys[y].first)[xs[x].first];
+        for (int sy = ys[y].first; sy < ys[y].last; ++sy) {
+          const uint8_t* row = surface.row(sy);
+          for (int sx = xs[x].first; sx < xs[x].last; ++sx)
+            if (seen[row[sx]] > seen[best]) best = row[sx];
+        }
+        const gfx::Rgb& c = palette[best];
         uint8_t* out = thumb.picture.at(x, y);
         out[0] = c.r;
         out[1] = c.g;

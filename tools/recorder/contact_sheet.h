@@ -1,4 +1,4 @@
-// One picture with every frame of a mode: thumbnails scaled down by nearest neighbour, each seen
+// One picture with every frame of a mode: thumbnails scaled down so one-pixel lines stay, each seen
 // through its own palette, in a grid with the frame's name under it and a title on top.
 #pragma once
 
