@@ -1,8 +1,12 @@
 // Recording all five modes, run from the run directory (scripts/bench.sh does). Side by side:
-// the screens alone, the encoding alone at several zlib levels, and the whole recording.
+// the screens alone at the default polls and at the former 2000, the encoding alone at several
+// zlib levels, and the whole recording at the frames' level and at the fastest. Time is taken
+// by the wall clock and by the thread's processor clock, which other work on a shared machine
+// does not inflate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,7 +24,15 @@ using brix::recorder::RecordOptions;
 using brix::recorder::RecordResult;
 using Clock = std::chrono::steady_clock;
 
+constexpr int kFormerDefaultPolls = 2000;
+
 const RecordOptions kAllModes{};  // every mode, default polls and moves
+
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct Frame {
   std::string name;
@@ -53,12 +65,14 @@ fs::path scratch_dir() {
   return dir;
 }
 
-// The screens of five modes, frames handed over but not kept.
+// The screens of five modes at the given polls, frames handed over but not kept.
 void BM_ScreensOnly(benchmark::State& state) {
   if (!can_record(state)) return;
+  RecordOptions options = kAllModes;
+  options.polls = static_cast<int>(state.range(0));
   int frames = 0;
   for (auto _ : state) {
-    const RecordResult r = brix::recorder::record(kAllModes, {[](const RecordedFrame&) {}, {}});
+    const RecordResult r = brix::recorder::record(options, {[](const RecordedFrame&) {}, {}});
     frames = r.frames;
   }
   state.counters["frames"] = frames;
@@ -83,43 +97,61 @@ void BM_EncodeOnly(benchmark::State& state) {
   state.counters["MB_written"] = static_cast<double>(bytes) / 1e6;
 }
 
-// The whole recording as brix-record does it: screens, hashes and PNG frames.
+// The whole recording as brix-record does it: screens, hashes and PNG frames. The target:
+// drawing under a tenth of encoding, by either clock.
 void BM_RecordFiveModes(benchmark::State& state) {
   if (!can_record(state)) return;
   const int level = static_cast<int>(state.range(0));
   const fs::path dir = scratch_dir();
-  double drawing = 0, encoding = 0;
+  double drawing = 0, encoding = 0, drawing_cpu = 0, encoding_cpu = 0;
   for (auto _ : state) {
     Clock::duration in_png{};
+    double handlers_cpu = 0, png_cpu = 0;
+    const double start_cpu = thread_cpu_seconds();
     const RecordResult r = brix::recorder::record(
         kAllModes,
         {[&](const RecordedFrame& f) {
+           const double handler_start = thread_cpu_seconds();
            benchmark::DoNotOptimize(brix::recorder::frame_hash(f.frame.surface, f.frame.palette));
            const auto start = Clock::now();
+           const double png_start = thread_cpu_seconds();
            brix::snapshot::write_png((dir / (f.name + ".png")).string(), f.frame.surface,
                                      f.frame.palette, level);
+           const double end = thread_cpu_seconds();
            in_png += Clock::now() - start;
+           png_cpu += end - png_start;
+           handlers_cpu += end - handler_start;
          },
          {}});
     drawing += r.drawing_seconds;
     encoding += std::chrono::duration<double>(in_png).count();
+    drawing_cpu += thread_cpu_seconds() - start_cpu - handlers_cpu;
+    encoding_cpu += png_cpu;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["drawing_s"] = drawing / n;
   state.counters["encoding_s"] = encoding / n;
   state.counters["drawing_per_encoding"] = encoding > 0 ? drawing / encoding : 0;
+  state.counters["cpu_drawing_s"] = drawing_cpu / n;
+  state.counters["cpu_encoding_s"] = encoding_cpu / n;
+  state.counters["cpu_drawing_per_encoding"] = encoding_cpu > 0 ? drawing_cpu / encoding_cpu : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ScreensOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreensOnly)
+    ->Arg(brix::recorder::kDefaultPolls)
+    ->Arg(kFormerDefaultPolls)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeOnly)
     ->Arg(brix::snapshot::kDefaultCompression)
     ->Arg(1)
     ->Arg(3)
+    ->Arg(6)
+    ->Arg(9)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordFiveModes)
-    ->Arg(brix::snapshot::kDefaultCompression)
+    ->Arg(brix::recorder::kFrameCompression)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,10 @@
 #include <string_view>
 
 namespace brix::recorder {
+namespace {
 
-const char* const kUsage =
+// --help's text, before and after the default number of polls.
+const char* const kUsageStart =
     "usage: brix-record [options]\n"
     "Records every screen of BRIXDEMO, mode by mode, as indexed PNG frames (one per key wait)\n"
     "and one contact sheet per mode.\n"
@@ -15,7 +17,9 @@ const char* const kUsage =
     "  --out DIR             where frames and sheets go (default: ./recording; with a golden\n"
     "                        option: none, or for --check-goldens a new folder under /tmp)\n"
     "  --polls N             kbhit answers \"no key\" N times before a drawing loop ends\n"
-    "                        (default 2000)\n"
+    "                        (default ";
+const char* const kUsageEnd =
+    ")\n"
     "  --moves N             saucer moves before its key (default 40)\n"
     "  --run-dir DIR         folder with BRIX256.BGI and the .CHR fonts (default: the build's)\n"
     "  --no-sheets           frames only\n"
@@ -23,8 +27,6 @@ const char* const kUsage =
     "  --check-goldens DIR   compare with DIR/modeM.txt; changed frames get a diff picture\n"
     "  --reference DIR       frames of an earlier recording to draw the diffs against\n"
     "Exit status: 0 done, 1 frames differ from the goldens, 2 error.\n";
-
-namespace {
 
 bool parse_int(std::string_view text, int low, int high, int& value) {
   const char* end = text.data() + text.size();
@@ -49,6 +51,10 @@ std::string absolute(const std::string& dir) {
 }
 
 }  // namespace
+
+std::string usage_text() {
+  return kUsageStart + std::to_string(kDefaultPolls) + kUsageEnd;
+}
 
 std::optional<CliOptions> parse_cli(int argc, const char* const* argv,
                                     const std::string& default_run_dir, std::string& error) {

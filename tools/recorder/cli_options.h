@@ -19,7 +19,8 @@ struct CliOptions {
   bool help = false;
 };
 
-extern const char* const kUsage;
+// What --help prints.
+std::string usage_text();
 
 // Folders come back absolute (taken from the starting directory), so the recorder may change
 // into the run directory. nullopt, with `error` set, on a bad command line.

@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = parse_cli(argc, argv, BRIX_RECORDER_RUN_DIR, error);
   if (!options) {
-    std::fprintf(stderr, "brix-record: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "brix-record: %s\n%s", error.c_str(), usage_text().c_str());
     return 2;
   }
   if (options->help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(usage_text().c_str(), stdout);
     return 0;
   }
   getmodenumber();

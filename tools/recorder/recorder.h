@@ -12,10 +12,19 @@
 
 namespace brix::recorder {
 
+// A drawing loop draws one figure a poll: this many leave the arcs, circles, bars and polygons
+// of the drawing screens dense but still one by one on the contact sheets, and keep the
+// screens a small part of a recording's time.
+constexpr int kDefaultPolls = 250;
+
+// The zlib level brix-record writes frames at: the default, a third smaller than the fastest
+// level for a fraction of a second more over five modes.
+constexpr int kFrameCompression = -1;
+
 struct RecordOptions {
-  std::vector<int> modes;  // in this order; empty: every mode the adapter offers
-  int polls = 2000;        // "no key" answers before a drawing loop sees its key
-  int flight_moves = 40;   // moves of the saucer before its key (one poll per move)
+  std::vector<int> modes;     // in this order; empty: every mode the adapter offers
+  int polls = kDefaultPolls;  // "no key" answers before a drawing loop sees its key
+  int flight_moves = 40;      // moves of the saucer before its key (one poll per move)
 };
 
 // One frame at a key wait, named like mode2-07-PutImageDemo-1: mode, step of the mode loop,

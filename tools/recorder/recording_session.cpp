@@ -13,10 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Frames are many and only need to be exact: zlib's fastest level writes them about three
-// times faster than the default, for a third more bytes.
-constexpr int kFrameCompression = 1;
-
 std::string modes_text(const std::vector<int>& modes) {
   std::string text;
   for (int m : modes) {
