@@ -8,9 +8,12 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "contact_sheet.h"
 #include "frame_hash.h"
 #include "png_snapshot.h"
 #include "recorder.h"
@@ -97,16 +100,23 @@ void BM_EncodeOnly(benchmark::State& state) {
   state.counters["MB_written"] = static_cast<double>(bytes) / 1e6;
 }
 
-// The whole recording as brix-record does it: screens, hashes and PNG frames. The target:
-// drawing under a tenth of encoding, by either clock.
+// The whole recording as brix-record does it: screens, hashes, PNG frames and contact sheets.
+// The target: drawing under a tenth of encoding, by either clock.
 void BM_RecordFiveModes(benchmark::State& state) {
   if (!can_record(state)) return;
   const int level = static_cast<int>(state.range(0));
   const fs::path dir = scratch_dir();
-  double drawing = 0, encoding = 0, drawing_cpu = 0, encoding_cpu = 0;
+  brix::console::VgaFont font;
+  if (!font.load(brix::console::VgaFont::kDefaultPath)) {
+    state.SkipWithError("cannot read the console font for the contact sheets");
+    return;
+  }
+  double drawing = 0, encoding = 0, drawing_cpu = 0, encoding_cpu = 0, total = 0;
   for (auto _ : state) {
     Clock::duration in_png{};
     double handlers_cpu = 0, png_cpu = 0;
+    std::map<int, std::unique_ptr<brix::recorder::ContactSheet>> sheets;
+    const auto start_all = Clock::now();
     const double start_cpu = thread_cpu_seconds();
     const RecordResult r = brix::recorder::record(
         kAllModes,
@@ -117,18 +127,32 @@ void BM_RecordFiveModes(benchmark::State& state) {
            const double png_start = thread_cpu_seconds();
            brix::snapshot::write_png((dir / (f.name + ".png")).string(), f.frame.surface,
                                      f.frame.palette, level);
-           const double end = thread_cpu_seconds();
+           const double png_end = thread_cpu_seconds();
            in_png += Clock::now() - start;
-           png_cpu += end - png_start;
-           handlers_cpu += end - handler_start;
+           png_cpu += png_end - png_start;
+           auto& sheet = sheets[f.mode];
+           if (!sheet)
+             sheet =
+                 std::make_unique<brix::recorder::ContactSheet>("mode " + std::to_string(f.mode));
+           sheet->add(f.name, f.frame.surface, f.frame.palette);
+           handlers_cpu += thread_cpu_seconds() - handler_start;
          },
-         {}});
+         [&](int mode) {
+           const double sheet_start = thread_cpu_seconds();
+           const std::string path =
+               (dir / ("contact-mode" + std::to_string(mode) + ".png")).string();
+           brix::recorder::write_sheet_png(path, sheets[mode]->compose(font));
+           sheets.erase(mode);
+           handlers_cpu += thread_cpu_seconds() - sheet_start;
+         }});
+    total += std::chrono::duration<double>(Clock::now() - start_all).count();
     drawing += r.drawing_seconds;
     encoding += std::chrono::duration<double>(in_png).count();
     drawing_cpu += thread_cpu_seconds() - start_cpu - handlers_cpu;
     encoding_cpu += png_cpu;
   }
   const double n = static_cast<double>(state.iterations());
+  state.counters["total_s"] = total / n;
   state.counters["drawing_s"] = drawing / n;
   state.counters["encoding_s"] = encoding / n;
   state.counters["drawing_per_encoding"] = encoding > 0 ? drawing / encoding : 0;
