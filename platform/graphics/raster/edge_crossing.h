@@ -42,8 +42,12 @@ struct FixedCrossing {
   int64_t acc, step;  // crossing x * 2^32, rounded up
   int64_t ceil_bias;  // (den - 1) / den * 2^32, rounded up: floor(x + bias) = ceil(x)
 
-  // True when every edge whose height is den and whose ends have |x| <= kMaxAbsX may use it.
-  static bool fits(int64_t den) { return den <= kMaxDen; }
+  // True when the edge is short and near enough for the error bound and for 64 bits.
+  static bool fits(const PolygonEdge& e) {
+    const int64_t x_bottom = e.x_top + e.dx;
+    return e.y_bottom - e.y_top <= kMaxDen && e.x_top >= -kMaxAbsX && e.x_top <= kMaxAbsX &&
+           x_bottom >= -kMaxAbsX && x_bottom <= kMaxAbsX;
+  }
   // The crossing of row y, y_top <= y < y_bottom; the edge must fit.
   static FixedCrossing start(const PolygonEdge& e, int64_t y);
   int64_t floor_x() const { return acc >> kFractionBits; }

@@ -1,7 +1,6 @@
 #include "polygon_fill.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -155,8 +154,7 @@ void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& bru
     if (a.y > b.y) std::swap(a, b);
     if (b.y <= clip.y0 || a.y > clip.y1) continue;
     edges.push_back({a.x, a.y, b.y, b.x - a.x});
-    fixed_point = fixed_point && FixedCrossing::fits(b.y - a.y) &&
-                  std::max(std::abs(a.x), std::abs(b.x)) <= FixedCrossing::kMaxAbsX;
+    fixed_point = fixed_point && FixedCrossing::fits(edges.back());
   }
   if (edges.empty()) return;
   std::sort(edges.begin(), edges.end(),
