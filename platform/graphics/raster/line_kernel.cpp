@@ -121,6 +121,12 @@ void run_line(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint
 void stroke_thin(ScreenPoint p, ScreenPoint q, uint8_t color, uint16_t mask, WriteMode mode,
                  const ClipRect& clip, SegmentEnds ends) {
   if (clip.empty() || mask == 0) return;
+  // Solid lines run upwards: a line and its reverse cover the same pixels, and after a fill,
+  // which runs downwards, the lowest rows are the ones still in the cache (polygon outlines).
+  if (mask == 0xFFFF && q.y > p.y) {
+    std::swap(p, q);
+    std::swap(ends.first, ends.last);
+  }
   const Stepper s = make_stepper(p, q);
   int64_t first = ends.first ? 0 : 1, last = ends.last ? s.dmaj : s.dmaj - 1;
   // A line's pixels stay within the box of its ends: inside the clip, nothing to cut.
