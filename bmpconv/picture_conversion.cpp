@@ -25,13 +25,14 @@ void print(std::ostream& report, const char* format, Values... values) {
 // Copies the pixel bytes in blocks whose ends fall on multiples of the block size in the
 // destination; bytes past the end of the source are 0xFF, so the destination keeps its length.
 void append_pixels(ByteSource& source, std::uint64_t from, std::uint32_t size,
-                   std::uint64_t destination_position, ByteSink& destination) {
-  std::vector<std::uint8_t> block(kBlockSize);
+                   std::uint64_t destination_position, ByteSink& destination,
+                   std::size_t block_size) {
+  std::vector<std::uint8_t> block(block_size);
   bool source_ended = false;
   std::size_t unfilled = block.size();  // the block is 0xFF from here on
   std::uint64_t done = 0;
   while (done < size) {
-    const std::uint64_t to_boundary = kBlockSize - (destination_position + done) % kBlockSize;
+    const std::uint64_t to_boundary = block_size - (destination_position + done) % block_size;
     const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to_boundary, size - done));
     const std::size_t got = source_ended ? 0 : source.read_at(from + done, {block.data(), wanted});
     if (got < wanted) {
@@ -74,7 +75,7 @@ std::optional<BmpHeaderFields> read_header_fields(ByteSource& source) {
 }
 
 PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source, ByteSink& destination,
-                           std::ostream& report) {
+                           std::ostream& report, std::size_t block_size) {
   const unsigned width = fields.width;
   const unsigned height = fields.height;
   print(report, "\npic data offset:[0x%x]\n", static_cast<unsigned>(fields.pixel_data_offset));
@@ -108,7 +109,8 @@ PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source, By
   print(report, "  pic data size:[%lu=%luk]\n", static_cast<unsigned long>(size),
         static_cast<unsigned long>(size / 1024));
   report << "\n\nDeal with Palette....\n";
-  append_pixels(source, fields.pixel_data_offset, size, 11 + 3 * colours, destination);
+  append_pixels(source, fields.pixel_data_offset, size, 11 + 3 * colours, destination,
+                std::max<std::size_t>(block_size, 1));
   return PictureRun::converted;
 }
 

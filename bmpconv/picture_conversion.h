@@ -35,7 +35,8 @@ std::optional<BmpHeaderFields> read_header_fields(ByteSource& source);
 
 // Writes the whole scrambled picture file to destination and prints report lines 2 to 8 (or the
 // refusal of a colour depth other than 4 or 8 bits, after which destination holds one byte).
+// Pixels stream in blocks of block_size; tests choose small ones to cross many block ends.
 PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source, ByteSink& destination,
-                           std::ostream& report);
+                           std::ostream& report, std::size_t block_size = kBlockSize);
 
 }  // namespace bmpconv

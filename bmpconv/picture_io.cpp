@@ -17,6 +17,7 @@ std::size_t MemorySource::read_at(std::uint64_t offset, std::span<std::uint8_t> 
   if (offset >= bytes_.size()) return 0;
   const auto count =
       static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), bytes_.size() - offset));
+  if (count == 0) return 0;
   std::memcpy(buffer.data(), bytes_.data() + offset, count);
   return count;
 }

@@ -1,5 +1,6 @@
 #include "text_conversion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -27,15 +28,16 @@ std::array<std::uint8_t, kHeaderSize> header_bytes(const PageIndex& index) {
   return header;
 }
 
-TextRun convert_text(TextSource& source, TextSink& destination) {
+TextRun convert_text(TextSource& source, TextSink& destination, std::size_t block_size) {
   TextRun run;
-  std::vector<std::uint8_t> block(kBlockSize);
+  block_size = std::max<std::size_t>(block_size, 1);
+  std::vector<std::uint8_t> block(block_size);
   std::uint64_t position = kHeaderSize;  // file offset of the block's first byte
   unsigned lines = 0;
   for (;;) {
     // Writes end on multiples of the block size, which lets the page cache hold the file in
     // large pieces.
-    const std::size_t wanted = kBlockSize - static_cast<std::size_t>(position % kBlockSize);
+    const std::size_t wanted = block_size - static_cast<std::size_t>(position % block_size);
     const std::size_t got = source.read({block.data(), wanted});
     if (got == 0) break;
     const std::uint8_t* const begin = block.data();

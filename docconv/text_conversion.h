@@ -37,8 +37,10 @@ struct TextRun {
 };
 
 // Writes the text scrambled from offset 40 on and then the header at offset 0. A refused text
-// stops the run part-way; the caller discards what was written.
-TextRun convert_text(TextSource& source, TextSink& destination);
+// stops the run part-way; the caller discards what was written. The text streams in blocks of
+// block_size; tests choose small ones to cross many block ends.
+TextRun convert_text(TextSource& source, TextSink& destination,
+                     std::size_t block_size = kBlockSize);
 
 // The 40-byte header: the page count, the entries low byte first, zeros behind the last one.
 std::array<std::uint8_t, kHeaderSize> header_bytes(const PageIndex& index);

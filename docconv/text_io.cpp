@@ -35,6 +35,7 @@ IoError::IoError(FileRole role, int error_number)
 
 std::size_t MemoryTextSource::read(std::span<std::uint8_t> buffer) {
   const std::size_t count = std::min(buffer.size(), bytes_.size());
+  if (count == 0) return 0;
   std::memcpy(buffer.data(), bytes_.data(), count);
   bytes_ = bytes_.subspan(count);
   return count;
@@ -69,6 +70,10 @@ std::unique_ptr<ReplacementFile> ReplacementFile::open(const std::string& destin
   std::string target = destination;
   mode_t mode = 0;
   bool replacing = false;
+  if (destination.empty()) {
+    errno = ENOENT;
+    return nullptr;
+  }
   if (::stat(destination.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) {
       errno = EISDIR;

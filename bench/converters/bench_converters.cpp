@@ -1,10 +1,9 @@
 // bmpconv and docconv against /bin/cp on the same 256 MiB files, page cache warm, each run as a
 // program. Counters: peak_rss_MiB of the child (getrusage), and of_cp, the program's throughput
-// as a fraction of cp's in the same run. A spawned child's peak includes the pages its spawner
-// had mapped when it started it: BM_SpawnFloor_true shows that floor.
+// as a fraction of cp's in the same run. A child's peak includes the pages it shared with the
+// benchmark between fork and exec: BM_SpawnFloor_true shows that floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,20 +115,21 @@ struct ChildRun {
   long peak_rss_kib;
 };
 
+// fork rather than posix_spawn: a vfork child's peak memory would include all of its parent's.
 ChildRun run(const std::string& program, const std::vector<std::string>& args) {
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-    throw std::runtime_error("cannot start " + program);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot start " + program);
+  if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::execve(program.c_str(), argv.data(), environ);
+    ::_exit(127);
   }
-  posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   struct rusage usage {};
   ::wait4(child, &status, 0, &usage);

@@ -6,6 +6,7 @@
 #include "driver_file.h"
 #include "graphics.h"
 #include "state.h"
+#include "text/font_cache.h"
 
 namespace brix::gfx {
 namespace {
@@ -212,6 +213,7 @@ void closegraph() {
   s.surface.pixels.shrink_to_fit();
   s.viewport = {0, 0, -1, -1, true};
   s.cp_x = s.cp_y = 0;
+  unload_fonts();
   ++s.content_serial;
   if (GraphicsObserver* o = observer()) o->graphics_closed();
 }

@@ -13,7 +13,8 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 
-bool encode(FILE* file, const gfx::Surface& surface, const gfx::Palette256& palette) {
+bool encode(FILE* file, const gfx::Surface& surface, const gfx::Palette256& palette,
+            int compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -22,6 +23,10 @@ bool encode(FILE* file, const gfx::Surface& surface, const gfx::Palette256& pale
     return false;
   }
   png_init_io(png, file);
+  if (compression >= 0 && compression <= 9) {
+    png_set_compression_level(png, compression);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  }
   png_set_IHDR(png, info, static_cast<png_uint_32>(surface.width),
                static_cast<png_uint_32>(surface.height), 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -38,15 +43,15 @@ bool encode(FILE* file, const gfx::Surface& surface, const gfx::Palette256& pale
 
 }  // namespace
 
-bool write_png(const std::string& path, const gfx::Surface& surface,
-               const gfx::Palette256& palette) {
+bool write_png(const std::string& path, const gfx::Surface& surface, const gfx::Palette256& palette,
+               int compression) {
   if (surface.width <= 0 || surface.height <= 0) return false;
   const std::string partial = path + ".part";
   bool ok = false;
   {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
     if (!file) return false;
-    ok = encode(file.get(), surface, palette) && std::fflush(file.get()) == 0;
+    ok = encode(file.get(), surface, palette, compression) && std::fflush(file.get()) == 0;
   }
   if (ok && std::rename(partial.c_str(), path.c_str()) == 0) return true;
   std::remove(partial.c_str());

@@ -286,4 +286,21 @@ TEST(Bmpconv, FailedWriteOrReadIsReportedWithStatus1) {
   EXPECT_EQ(result.output, "\nSome errors:can't read [folder.bmp]: Is a directory.\n");
 }
 
+// A file size limit makes a write to a regular file fail part-way, as a full disk would.
+TEST(Bmpconv, WriteFailingPartWayLeavesAnEmptyDestination) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.bmp", hand_made_bmp(8, 1024, 512, SIZE_MAX));
+  write_bytes(folder / "out.pic", {1, 2, 3});
+  const auto result = run_program(
+      "/bin/sh",
+      {"-c", "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"", kProgram, "in.bmp", "out.pic"},
+      folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_NE(result.output.find("\nSome errors:can't write [out.pic]: File too large.\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("successfully"), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(folder / "out.pic"), 0u);
+}
+
 }  // namespace

@@ -188,8 +188,10 @@ TEST(Docconv, FileThatCannotBeOpenedGetsTheOneMessage) {
   ScratchFolder folder;
   write_bytes(folder / "in.txt", {'a'});
   std::filesystem::create_directory(folder / "folder");
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"missing.txt", "out.doc"}, {"in.txt", "no/such/dir/out.doc"}, {"in.txt", "folder"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"missing.txt", "out.doc"},
+                                                                {"in.txt", "no/such/dir/out.doc"},
+                                                                {"in.txt", "folder"},
+                                                                {"in.txt", ""}}) {
     const auto result = run_program(kProgram, args, folder.path());
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, "\nSome errors:file can't open.\n");
@@ -243,6 +245,26 @@ TEST(Docconv, FailedWriteOrReadIsReportedWithStatus1) {
   EXPECT_EQ(result.output, console("folder.txt", "out.doc",
                                    "\nSome errors:can't read [folder.txt]: Is a directory.\n"));
   EXPECT_FALSE(std::filesystem::exists(folder / "out.doc"));
+}
+
+// A file size limit makes a write to a regular file fail part-way, as a full disk would.
+TEST(Docconv, WriteFailingPartWayKeepsTheOldDestination) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", run_of('t', 300000));
+  write_bytes(folder / "out.doc", {1, 2, 3});
+  const auto result = run_program(
+      "/bin/sh",
+      {"-c", "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"", kProgram, "in.txt", "out.doc"},
+      folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            console("in.txt", "out.doc", "\nSome errors:can't write [out.doc]: File too large.\n"));
+  EXPECT_EQ(read_bytes(folder / "out.doc"), (Bytes{1, 2, 3}));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
 }
 
 }  // namespace

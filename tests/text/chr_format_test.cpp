@@ -1,6 +1,7 @@
 // The stroked-font file layout: round trip, our generated files, and every kind of damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -62,7 +63,7 @@ TEST(ChrFormat, GeneratedFilesHoldThePrintableCodes) {
   const struct {
     const char* file;
     int cap;
-  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 8}, {"SANS.CHR", 16}, {"GOTH.CHR", 16}};
+  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 7}, {"SANS.CHR", 16}, {"GOTH.CHR", 16}};
   for (const auto& f : files) {
     SCOPED_TRACE(f.file);
     const auto font = decode_chr_file(read_run_file(f.file));
@@ -117,20 +118,21 @@ TEST(ChrFormat, DamagedFieldsAreRejected) {
   }
   // a glyph whose strokes run into the end of the data without an end word
   auto open_ended = good;
-  open_ended.resize(open_ended.size() - 2);
+  open_ended.pop_back();
+  open_ended.pop_back();
   open_ended[desc_end + 7] = static_cast<uint8_t>(open_ended[desc_end + 7] - 2);
   EXPECT_FALSE(decode_chr_file(open_ended));
   // no end of the description
-  std::vector<uint8_t> endless = {0x50, 0x4B, 0x08, 0x08};
-  endless.resize(300, 'a');
+  std::vector<uint8_t> endless(300, 'a');
+  std::copy_n(good.begin(), 4, endless.begin());
   EXPECT_FALSE(decode_chr_file(endless));
 }
 
 TEST(ChrFormat, TrailingBytesAreIgnoredButHugeFilesAreNot) {
   auto padded = encode_chr_file(two_glyph_font(), "x");
-  padded.resize(padded.size() + 128, 0x1A);  // DOS copies pad files like this
+  padded.insert(padded.end(), 128, 0x1A);  // DOS copies pad files like this
   EXPECT_TRUE(decode_chr_file(padded));
-  padded.resize(brix::gfx::kMaxChrFileSize + 1, 0);
+  padded.insert(padded.end(), brix::gfx::kMaxChrFileSize, 0);
   EXPECT_FALSE(decode_chr_file(padded));
 }
 

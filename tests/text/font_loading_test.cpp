@@ -104,7 +104,7 @@ TEST_F(FontLoading, AUsersOwnFileInTheClassicLayoutLoads) {
   state().driver_path = dir_.string();
   settextstyle(SMALL_FONT, HORIZ_DIR, 4);
   ASSERT_EQ(brix::test::take_error(), grOk);
-  EXPECT_EQ(textheight("I"), 20);
+  EXPECT_EQ(textheight("I"), 24);  // capitals 20, descenders 4
   EXPECT_EQ(textwidth("III"), 15);
   settextjustify(LEFT_TEXT, TOP_TEXT);
   outtextxy(10, 5, "I");
@@ -119,6 +119,14 @@ TEST_F(FontLoading, UnloadMakesTheNextUseReadTheFileAgain) {
   EXPECT_EQ(brix::gfx::stroked_font(TRIPLEX_FONT), nullptr);
   EXPECT_EQ(textwidth("Hello"), width);  // reloaded on first use
   EXPECT_NE(brix::gfx::stroked_font(TRIPLEX_FONT), nullptr);
+}
+
+TEST_F(FontLoading, ClosegraphDropsTheLoadedFonts) {
+  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  ASSERT_EQ(brix::test::take_error(), grOk);
+  ASSERT_NE(brix::gfx::stroked_font(SMALL_FONT), nullptr);
+  closegraph();
+  EXPECT_EQ(brix::gfx::stroked_font(SMALL_FONT), nullptr);
 }
 
 }  // namespace

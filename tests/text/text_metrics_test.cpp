@@ -42,8 +42,9 @@ TEST_F(TextMetrics, Font0WidthsCountUnitsOf8And16) {
 }
 
 TEST_F(TextMetrics, StrokedHeightsFollowTheSizeTable) {
-  const int trip[] = {8, 10, 12, 16, 20, 24, 32, 40, 48, 64};
-  const int litt[] = {4, 5, 6, 8, 10, 12, 16, 20, 24, 32};
+  // capitals and descenders: TRIP 16 + 5, LITT 7 + 2 at the design size 4
+  const int trip[] = {13, 16, 18, 21, 26, 32, 42, 53, 63, 84};
+  const int litt[] = {6, 7, 8, 9, 11, 14, 18, 23, 27, 36};
   for (int size = 1; size <= 10; ++size) {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
     EXPECT_EQ(textheight("H"), trip[size - 1]) << size;
@@ -57,12 +58,12 @@ TEST_F(TextMetrics, StrokedWidthsScaleTheWholeString) {
   const int h = textwidth("H");
   EXPECT_GT(h, 8);
   EXPECT_EQ(textwidth("HHH"), 3 * h);
-  EXPECT_EQ(textwidth("\xC4\xE3"), 16);         // a pair is as wide as the capitals are high
+  EXPECT_EQ(textwidth("\xC4\xE3"), 21);         // a pair is as wide as the text is high
   settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 7);  // twice the design size
   EXPECT_EQ(textwidth("HHH"), 6 * h);
   setusercharsize(5, 6, 3, 2);
   settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
-  EXPECT_EQ(textheight("H"), 24);
+  EXPECT_EQ(textheight("H"), 32);  // 21 x 3 / 2
   EXPECT_NEAR(textwidth("HHHHHH"), 5 * h, 1);
 }
 
@@ -92,7 +93,7 @@ TEST_F(TextMetrics, SettingsOutOfRangeAreCorrectedOrRefused) {
 TEST_F(TextMetrics, HugeUserScalesAreCapped) {
   setusercharsize(1000000, 1, 1000000, 1);
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
-  EXPECT_EQ(textheight("H"), 16 * 64);
+  EXPECT_EQ(textheight("H"), 21 * 64);
   settextjustify(CENTER_TEXT, CENTER_TEXT);
   outtextxy(32, 16, "I");  // one huge stem across the screen: drawn, clipped, no overflow
   EXPECT_GT(brix::test::ink_count(), 0);

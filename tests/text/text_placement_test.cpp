@@ -2,6 +2,7 @@
 // clipping, the current position, and strings that are not well formed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <random>
@@ -94,31 +95,25 @@ TEST_F(TextPlacement, VerticalFont0IsTheHorizontalGlyphTurnedLeft) {
   }
 }
 
-TEST_F(TextPlacement, StrokedBaselineAndTopMeetTheReferencePoint) {
+TEST_F(TextPlacement, StrokedBaselineAndCapitalsMeetTheReferencePoint) {
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
-  const int th = textheight("H"), tw = textwidth("H");
-  // Bottom: the baseline on y; centre: the middle of the capitals; top: the tallest glyph
-  // (a bracket) hangs from y.
+  const int caps = 16, tw = textwidth("H");  // TRIP's capitals at the design size
+  // Bottom: the baseline on y; centre: the middle of the capitals; top: their top on y.
   const struct {
     int h, v;
     const char* text;
   } cases[] = {
-      {LEFT_TEXT, BOTTOM_TEXT, "H"}, {CENTER_TEXT, CENTER_TEXT, "H"}, {RIGHT_TEXT, TOP_TEXT, "("}};
+      {LEFT_TEXT, BOTTOM_TEXT, "H"}, {CENTER_TEXT, CENTER_TEXT, "H"}, {RIGHT_TEXT, TOP_TEXT, "H"}};
   for (const auto& c : cases) {
     brix::test::fresh_screen(96, 96);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
     settextjustify(c.h, c.v);
     outtextxy(48, 48, c.text);
     const ClipRect b = ink_box();
-    if (c.v == TOP_TEXT) {
-      EXPECT_EQ(b.y0, 48);
-      EXPECT_LE(b.x1, 48);
-      continue;
-    }
-    const int bottom = c.v == BOTTOM_TEXT ? 48 : 48 + th / 2;
+    const int bottom = c.v == BOTTOM_TEXT ? 48 : c.v == TOP_TEXT ? 48 + caps : 48 + caps / 2;
     EXPECT_EQ(b.y1, bottom) << c.h << c.v;
-    EXPECT_EQ(b.y0, bottom - th) << c.h << c.v;
-    const int pen = c.h == LEFT_TEXT ? 48 : 48 - tw / 2;
+    EXPECT_EQ(b.y0, bottom - caps) << c.h << c.v;
+    const int pen = c.h == LEFT_TEXT ? 48 : c.h == RIGHT_TEXT ? 48 - tw : 48 - tw / 2;
     EXPECT_GE(b.x0, pen);
     EXPECT_LE(b.x1, pen + tw);
   }
@@ -129,7 +124,7 @@ TEST_F(TextPlacement, StrokedBaselineAndTopMeetTheReferencePoint) {
   outtextxy(48, 60, "H");
   const ClipRect b = ink_box();
   EXPECT_EQ(b.x1, 48);
-  EXPECT_EQ(b.x0, 48 - th);
+  EXPECT_EQ(b.x0, 48 - caps);
   EXPECT_LE(b.y1, 60);
   EXPECT_GE(b.y0, 60 - tw);
 }
@@ -171,6 +166,37 @@ TEST_F(TextPlacement, StrokedGlyphsAreClippedPixelByPixel) {
   EXPECT_GE(b.y0, 10);
   EXPECT_LE(b.x1, 40);
   EXPECT_LE(b.y1, 40);
+}
+
+// Stroked glyphs are kept as dots once drawn: drawing again elsewhere, after other sizes and
+// directions, and partly clipped, must give the same dots moved.
+TEST_F(TextPlacement, KeptGlyphsDrawTheSameDotsAnywhere) {
+  const auto snapshot = [] { return state().surface.pixels; };
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 5);
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  outtextxy(10, 10, "Ag&");
+  const auto first = snapshot();
+  const ClipRect box = ink_box();
+  brix::test::fresh_screen(96, 96);
+  for (int size : {1, 5, 10})
+    for (int dir : {HORIZ_DIR, VERT_DIR}) {
+      settextstyle(TRIPLEX_FONT, dir, size);
+      outtextxy(40, 40, "Ag&");
+    }
+  std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), 0);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 5);
+  outtextxy(13, 20, "Ag&");
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x)
+      ASSERT_EQ(state().surface.row(y + 10)[x + 3], first[static_cast<size_t>(y * 96 + x)]);
+  std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), 0);
+  brix::test::set_view(0, 0, 95, box.y0 + 14);  // cuts the line through its middle
+  outtextxy(13, 20, "Ag&");
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const uint8_t want = y + 10 <= box.y0 + 14 ? first[static_cast<size_t>(y * 96 + x)] : 0;
+      ASSERT_EQ(state().surface.row(y + 10)[x + 3], want);
+    }
 }
 
 TEST_F(TextPlacement, TextInTheCurrentColourAndCounted) {

@@ -3,6 +3,7 @@
 // The screens are also written as PNG files (BRIX_PNG_DIR) for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -32,8 +33,8 @@ struct Mode {
   const char* name;
 };
 
-constexpr Mode kModes[] = {{"mode0_320x200", 320, 200, 5.0 / 6.0, 0, "320x200x256"},
-                           {"mode2_640x480", 640, 480, 1.0, 2, "640x480x256"}};
+constexpr Mode kModes[] = {{"mode0_320x200", 320, 200, 5.0 / 6.0, 0, "320 x 200"},
+                           {"mode2_640x480", 640, 480, 1.0, 2, "640 x 480"}};
 
 // Room around the screen for drawing a text unclipped.
 constexpr int kMargin = 320;
@@ -201,8 +202,10 @@ class DemoTexts : public ::testing::TestWithParam<Mode> {
 
 TEST_P(DemoTexts, TitleCard) {
   const Mode& m = GetParam();
-  for (const std::string& name : {std::string(m.name), std::string("1024x768x256")}) {
-    DemoScreen s(m, "title_card_" + name);
+  for (const std::string& name : {std::string(m.name), std::string("1024 x 768")}) {
+    std::string file_name = name;
+    std::replace(file_name.begin(), file_name.end(), ' ', '_');
+    DemoScreen s(m, "title_card_" + file_name);
     s.header(kStatusTitleCard);
     TextItem t{"mode title", s.main_window(), TRIPLEX_FONT, HORIZ_DIR, 4, CENTER_TEXT, BOTTOM_TEXT};
     t.x = s.maxx() / 2;

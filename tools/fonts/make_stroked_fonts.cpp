@@ -20,10 +20,10 @@ struct FontPlan {
 };
 
 // Design heights: the title card, the character tables and the size ladders of the demo
-// must fit a 320x200 screen; the small font is half the others.
+// must fit a 320x200 screen; the small font is shown at sizes 4-7 and kept small.
 constexpr FontPlan kPlans[] = {
     {"TRIP.CHR", "TRIP", "rowmant", 16},
-    {"LITT.CHR", "LITT", "rowmans", 8},
+    {"LITT.CHR", "LITT", "rowmans", 7},
     {"SANS.CHR", "SANS", "futural", 16},
     {"GOTH.CHR", "GOTH", "gothiceng", 16},
 };

@@ -1,5 +1,6 @@
 #include "bitmap_text.h"
 
+#include <bit>
 #include <cstring>
 
 namespace brix::gfx {
@@ -21,6 +22,27 @@ GlyphBits glyph_of(const TextUnit& u) {
   return {kFont0Glyphs8[u.lead], 8, 8};
 }
 
+// For each byte of glyph bits, a mask with 0xFF in the bytes of the pixels it sets.
+struct ByteMasks {
+  uint64_t mask[256];
+  constexpr ByteMasks() : mask() {
+    for (int b = 0; b < 256; ++b)
+      for (int i = 0; i < 8; ++i)
+        if (b & (0x80 >> i)) mask[b] |= uint64_t{0xFF} << (8 * i);  // little-endian bytes
+  }
+};
+constexpr ByteMasks kByteMasks;
+static_assert(std::endian::native == std::endian::little, "pixel masks assume little-endian");
+
+// Eight pixels at once: keep the unset ones, colour the set ones.
+inline void put8(uint8_t* p, uint8_t bits, uint64_t color8) {
+  const uint64_t m = kByteMasks.mask[bits];
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  v = (v & ~m) | (color8 & m);
+  std::memcpy(p, &v, 8);
+}
+
 // Callers have checked that the cell lies inside the surface.
 void blit_horizontal(const GlyphBits& g, int left, int top, int n, uint8_t color) {
   Surface& surf = state().surface;
@@ -30,8 +52,9 @@ void blit_horizontal(const GlyphBits& g, int left, int top, int n, uint8_t color
     for (int dy = 0; dy < n; ++dy) {
       uint8_t* p = surf.row(top + r * n + dy) + left;
       if (n == 1) {
-        for (int c = 0; c < g.columns; ++c)
-          if (bits & (0x8000u >> c)) p[c] = color;
+        const uint64_t color8 = color * uint64_t{0x0101010101010101};
+        put8(p, static_cast<uint8_t>(bits >> 8), color8);
+        if (g.columns == 16) put8(p + 8, static_cast<uint8_t>(bits & 0xFF), color8);
       } else {
         for (int c = 0; c < g.columns; ++c)
           if (bits & (0x8000u >> c)) std::memset(p + c * n, color, static_cast<size_t>(n));

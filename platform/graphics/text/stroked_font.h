@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brix::gfx {
@@ -11,6 +12,20 @@ namespace brix::gfx {
 struct StrokeOp {
   int8_t x = 0, y = 0;
   bool draw = false;  // false: move the pen to (x, y); true: draw a line to it
+};
+
+// A glyph's strokes rasterised at one scale and direction: its dots relative to the pen
+// point on the baseline, each once, in rows; box is their bounding box.
+struct RasterGlyph {
+  bool ready = false;
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  std::vector<std::pair<int16_t, int16_t>> dots;
+};
+
+struct RasterGlyphSet {
+  int64_t sx_num = 0, sx_den = 0, sy_num = 0, sy_den = 0;
+  int direction = 0;
+  std::vector<RasterGlyph> glyphs;  // by glyph index
 };
 
 struct StrokedGlyph {
@@ -28,6 +43,8 @@ struct StrokedFont {
   std::vector<StrokedGlyph> glyphs;
   std::vector<StrokeOp> ops;
   int min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // extent of all strokes, set by the loader
+  // Dots of glyphs already drawn, per scale and direction; lives and dies with the font.
+  mutable std::vector<RasterGlyphSet> raster_cache;
 
   // The glyph of a byte, or nullptr when the font has none.
   const StrokedGlyph* glyph(unsigned code) const {
@@ -37,6 +54,8 @@ struct StrokedFont {
   }
   // Height of the capitals above the baseline, in font units.
   int cap_height() const { return cap_top - baseline; }
+  // From the top of the capitals to the bottom of the descenders: textheight at 1:1.
+  int line_height() const { return cap_top - descender; }
 };
 
 }  // namespace brix::gfx

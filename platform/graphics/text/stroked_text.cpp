@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../raster/line_kernel.h"
+#include "stroke_raster.h"
 
 namespace brix::gfx {
 namespace {
@@ -33,8 +34,8 @@ struct UnitBox {
 };
 
 UnitBox font_box(const StrokedFont& f) {
-  return {std::min(0, f.min_x), std::min({0, f.min_y, f.baseline}),
-          std::max(f.max_x, f.cap_height()), std::max(f.max_y, f.cap_top)};
+  return {std::min(0, f.min_x), std::min({0, f.min_y, f.descender}),
+          std::max(f.max_x, f.line_height()), std::max(f.max_y, f.cap_top)};
 }
 
 // Whether the screen rectangle of the box, placed anywhere from along0 to along1, meets
@@ -63,25 +64,41 @@ void draw_strokes(const StrokedFont& f, const StrokedGlyph& g, const Placement& 
   }
 }
 
-// The 16x16 glyph sampled onto a cell as wide as the capitals are high, bottom on the baseline.
+// The 16x16 glyph sampled onto a square from the descender line to the top of the capitals.
 void draw_pair(const TextUnit& u, const StrokedFont& f, const Placement& p, int64_t along,
                uint8_t color, const ClipRect& clip) {
   const unsigned char* bits = gb2312_glyph(u.lead, u.trail);
-  const int64_t cw = scale_round(f.cap_height(), p.sx), ch = scale_round(f.cap_height(), p.sy);
+  const int64_t cw = scale_round(f.line_height(), p.sx), ch = scale_round(f.line_height(), p.sy);
   if (cw <= 0 || ch <= 0) return;
   int64_t ox, oy;  // screen point of the cell's bottom-left dot
-  p.map(along, 0, f.baseline, &ox, &oy);
+  p.map(along, 0, f.descender, &ox, &oy);
   for (int64_t v = 0; v < ch; ++v) {
     const int row = static_cast<int>(v * 16 / ch);
     const unsigned line = static_cast<unsigned>(bits[2 * row] << 8 | bits[2 * row + 1]);
     if (!line) continue;
     for (int64_t c = 0; c < cw; ++c) {
       if (!(line & (0x8000u >> (c * 16 / cw)))) continue;
-      const int64_t up = ch - 1 - v;  // dots above the baseline
+      const int64_t up = ch - 1 - v;  // dots above the descender line
       const int64_t sx = p.vertical ? ox - up : ox + c, sy = p.vertical ? oy - c : oy - up;
       if (sx >= clip.x0 && sx <= clip.x1 && sy >= clip.y0 && sy <= clip.y1)
         plot_unchecked(static_cast<int>(sx), static_cast<int>(sy), color);
     }
+  }
+}
+
+// Callers have checked that the glyph's box meets the clip.
+void draw_dots(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t color, const ClipRect& clip) {
+  Surface& surf = state().surface;
+  if (ox + g.x0 >= clip.x0 && ox + g.x1 <= clip.x1 && oy + g.y0 >= clip.y0 &&
+      oy + g.y1 <= clip.y1) {
+    const int x = static_cast<int>(ox), y = static_cast<int>(oy);
+    for (const auto& [dx, dy] : g.dots) surf.row(y + dy)[x + dx] = color;
+    return;
+  }
+  for (const auto& [dx, dy] : g.dots) {
+    const int64_t x = ox + dx, y = oy + dy;
+    if (x >= clip.x0 && x <= clip.x1 && y >= clip.y0 && y <= clip.y1)
+      surf.row(static_cast<int>(y))[x] = color;
   }
 }
 
@@ -92,20 +109,18 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
   if (clip.empty() || !r.font) return;
   const StrokedFont& f = *r.font;
   const int64_t width = text_width_px(r, s);
-  const int64_t height = text_height_px(r);
+  const int64_t caps = scale_round(f.cap_height(), r.sy);
   Placement p;
   p.sx = r.sx;
   p.sy = r.sy;
   p.vertical = r.direction != HORIZ_DIR;
-  // TopText hangs the tallest glyph (brackets, accents), not just the capitals, from y.
-  const int64_t ascent = scale_round(std::max(f.max_y, f.cap_top) - f.baseline, r.sy);
   const int64_t base_shift = scale_round(f.baseline, r.sy);  // baseline row sits at y = 0
   if (!p.vertical) {
     p.pen = x - (r.horiz == CENTER_TEXT ? width / 2 : r.horiz == RIGHT_TEXT ? width : 0);
-    p.baseline = y + (r.vert == TOP_TEXT ? ascent : r.vert == CENTER_TEXT ? height / 2 : 0);
+    p.baseline = y + (r.vert == TOP_TEXT ? caps : r.vert == CENTER_TEXT ? caps / 2 : 0);
     p.baseline += base_shift;
   } else {
-    p.baseline = x + (r.horiz == LEFT_TEXT ? ascent : r.horiz == CENTER_TEXT ? height / 2 : 0);
+    p.baseline = x + (r.horiz == LEFT_TEXT ? caps : r.horiz == CENTER_TEXT ? caps / 2 : 0);
     p.baseline += base_shift;
     p.pen = y + (r.vert == TOP_TEXT ? width : r.vert == CENTER_TEXT ? width / 2 : 0);
   }
@@ -120,7 +135,14 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
     if (u.pair) {
       draw_pair(u, f, p, along, color, clip);
     } else if (const StrokedGlyph* g = f.glyph(u.lead)) {
-      draw_strokes(f, *g, p, along, color, clip);
+      const auto index = static_cast<size_t>(g - f.glyphs.data());
+      if (const RasterGlyph* dots = raster_glyph(f, index, r.sx, r.sy, r.direction)) {
+        int64_t ox, oy;
+        p.map(along, 0, 0, &ox, &oy);
+        draw_dots(*dots, ox, oy, color, clip);
+      } else {
+        draw_strokes(f, *g, p, along, color, clip);
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 // Fonts 1-4: glyph strokes scaled from font units and drawn as one-pixel lines, clipped
-// pixel by pixel. GB2312 pairs draw font 0's 16x16 glyph scaled to the capital height.
+// pixel by pixel. GB2312 pairs draw font 0's 16x16 glyph scaled to the text height (top of
+// the capitals to the bottom of the descenders).
 #pragma once
 
 #include <cstdint>

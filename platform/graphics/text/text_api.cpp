@@ -18,8 +18,15 @@ constexpr int kMaxUserScale = 64;
 // The settings in force, with a stroked font loaded again if closegraph dropped it.
 ResolvedText current_text() {
   const TextSettings& t = state().text;
-  if (t.font != DEFAULT_FONT && !stroked_font(t.font) && ensure_stroked_font(t.font) != grOk)
-    return resolve_text(TextSettings{});
+  if (t.font != DEFAULT_FONT && !stroked_font(t.font)) {
+    const int code = ensure_stroked_font(t.font);
+    if (code != grOk) {
+      set_error(code);  // the file went away since it was chosen: draw in font 0
+      TextSettings fallback = t;
+      fallback.font = DEFAULT_FONT;
+      return resolve_text(fallback);
+    }
+  }
   return resolve_text(t);
 }
 

@@ -28,7 +28,7 @@ ResolvedText resolve_text(const TextSettings& t) {
 
 int unit_advance(const ResolvedText& r, const TextUnit& u) {
   if (!r.font) return u.pair ? 16 : 8;
-  if (u.pair) return r.font->cap_height();
+  if (u.pair) return r.font->line_height();
   const StrokedGlyph* g = r.font->glyph(u.lead);
   return g ? g->width : 0;
 }
@@ -42,7 +42,7 @@ int64_t text_width_px(const ResolvedText& r, const uint8_t* s) {
 
 int text_height_px(const ResolvedText& r) {
   if (!r.font) return 8 * r.pixel_size;
-  return static_cast<int>(scale_round(r.font->cap_height(), r.sy));
+  return static_cast<int>(scale_round(r.font->line_height(), r.sy));
 }
 
 int line_height_px(const ResolvedText& r, const uint8_t* s) {

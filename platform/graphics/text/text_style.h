@@ -1,5 +1,19 @@
 // The text settings resolved into what drawing and measuring need: which font, how much to
 // scale it, and the units a string is made of (single bytes or GB2312 pairs).
+//
+// Metrics. Font 0: 8 dots per byte, 16 per GB2312 pair, times the size; textheight 8 x size.
+// Stroked: advances scaled; textheight from the top of the capitals to the bottom of the
+// descenders; a pair is a square of that height.
+//
+// Justification, horizontal text. Font 0 places its box (8 or, with a pair in the line, 16
+// dots high; 8-high glyphs sit on its bottom line): LeftText / TopText put its first column /
+// row on (x, y), RightText / BottomText its last, CenterText its middle. Stroked: the pen
+// starts at x (LeftText), ends at x (RightText) or is centred; the baseline lies on y
+// (BottomText), the top of the capitals on y (TopText), or their middle (CenterText).
+// Vertical text is the horizontal line turned 90 degrees counter-clockwise, reading upward:
+// the vertical justification then places the line's start (BottomText) or end (TopText) on
+// y, and the horizontal one its top side (LeftText, the glyph tops face left) or its
+// baseline side (RightText) on x.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +25,8 @@
 namespace brix::gfx {
 
 // Stroked fonts at size s scale by kStrokedSizeScale[s - 1] / kStrokedSizeDen; size 4 is 1:1.
-constexpr int kStrokedSizeScale[10] = {4, 5, 6, 8, 10, 12, 16, 20, 24, 32};
+// Small sizes shrink gently so that labels at size 1 stay legible.
+constexpr int kStrokedSizeScale[10] = {5, 6, 7, 8, 10, 12, 16, 20, 24, 32};
 constexpr int kStrokedSizeDen = 8;
 
 constexpr int kMaxCharSize = 10;
@@ -64,7 +79,8 @@ int unit_advance(const ResolvedText& r, const TextUnit& u);
 // textwidth: font 0 8 or 16 dots per unit; stroked: advances scaled as a whole.
 int64_t text_width_px(const ResolvedText& r, const uint8_t* s);
 
-// textheight: font 0 8 x size; stroked: height of the capitals, scaled.
+// textheight: font 0 8 x size; stroked: top of the capitals to the bottom of the
+// descenders, scaled.
 int text_height_px(const ResolvedText& r);
 
 // Height of the line's box for justification: font 0 lines with a GB2312 pair are 16 x size.

@@ -1,5 +1,6 @@
 // Any bytes as a BMP: the conversion must not fail, and must write exactly the bytes the picture
 // file format defines for them, checked against a model written here.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -91,7 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PictureModel model(bmp);
   CheckingSink sink(model);
   std::ostream discarded(nullptr);
-  const bmpconv::PictureRun run = bmpconv::convert_picture(*fields, source, sink, discarded);
+  // Small blocks cross many block ends; the size comes from a byte the conversion never reads,
+  // and grows with the picture so that no run takes more than a few thousand blocks.
+  const std::size_t block_size = std::max<std::size_t>(
+      1 + 64 * std::size_t{bmp[5]}, static_cast<std::size_t>(model.length() / 4096));
+  const bmpconv::PictureRun run =
+      bmpconv::convert_picture(*fields, source, sink, discarded, block_size);
   require((run == bmpconv::PictureRun::converted) == (model.length() > 1), "wrong refusal");
   require(sink.written() == model.length(), "the picture file has the wrong length");
   return 0;

@@ -1,0 +1,17 @@
+// Stroked glyphs rasterised once per scale and direction and kept with their font, so
+// drawing a glyph again costs only writing its dots.
+#pragma once
+
+#include <cstddef>
+
+#include "stroked_font.h"
+#include "text_style.h"
+
+namespace brix::gfx {
+
+// The dots of glyph `index` of `font` at this scale and direction, as the line kernel would
+// draw its strokes; nullptr when the scale is too large to keep (draw the strokes instead).
+const RasterGlyph* raster_glyph(const StrokedFont& font, size_t index, Ratio sx, Ratio sy,
+                                int direction);
+
+}  // namespace brix::gfx

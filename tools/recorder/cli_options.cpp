@@ -1,0 +1,109 @@
+#include "cli_options.h"
+
+#include <charconv>
+#include <filesystem>
+#include <set>
+#include <string_view>
+
+namespace brix::recorder {
+
+const char* const kUsage =
+    "usage: brix-record [options]\n"
+    "Records every screen of BRIXDEMO, mode by mode, as indexed PNG frames (one per key wait)\n"
+    "and one contact sheet per mode.\n"
+    "  --modes LIST          modes to record, e.g. 0,2 (default: every mode the adapter offers)\n"
+    "  --out DIR             where frames and sheets go (default: ./recording; with a golden\n"
+    "                        option: none, or for --check-goldens a new folder under /tmp)\n"
+    "  --polls N             kbhit answers \"no key\" N times before a drawing loop ends\n"
+    "                        (default 2000)\n"
+    "  --moves N             saucer moves before its key (default 40)\n"
+    "  --run-dir DIR         folder with BRIX256.BGI and the .CHR fonts (default: the build's)\n"
+    "  --no-sheets           frames only\n"
+    "  --update-goldens DIR  write DIR/modeM.txt, the hashes of every frame\n"
+    "  --check-goldens DIR   compare with DIR/modeM.txt; changed frames get a diff picture\n"
+    "  --reference DIR       frames of an earlier recording to draw the diffs against\n"
+    "Exit status: 0 done, 1 frames differ from the goldens, 2 error.\n";
+
+namespace {
+
+bool parse_int(std::string_view text, int low, int high, int& value) {
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end && value >= low && value <= high;
+}
+
+bool parse_modes(std::string_view text, std::vector<int>& modes) {
+  std::set<int> seen;
+  while (true) {
+    const size_t comma = text.find(',');
+    int mode = 0;
+    if (!parse_int(text.substr(0, comma), 0, 99, mode) || !seen.insert(mode).second) return false;
+    modes.push_back(mode);
+    if (comma == std::string_view::npos) return true;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::string absolute(const std::string& dir) {
+  return std::filesystem::absolute(dir).lexically_normal().string();
+}
+
+}  // namespace
+
+std::optional<CliOptions> parse_cli(int argc, const char* const* argv,
+                                    const std::string& default_run_dir, std::string& error) {
+  CliOptions o;
+  o.run_dir = default_run_dir;
+  bool out_given = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      return o;
+    }
+    if (arg == "--no-sheets") {
+      o.sheets = false;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(arg) + (arg.starts_with("--") ? " needs a value" : ": unknown option");
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    if (arg == "--modes") {
+      if (!parse_modes(value, o.record.modes)) {
+        error = "--modes takes distinct mode numbers separated by commas, e.g. 0,2";
+        return std::nullopt;
+      }
+    } else if (arg == "--polls" || arg == "--moves") {
+      int& n = arg == "--polls" ? o.record.polls : o.record.flight_moves;
+      if (!parse_int(value, 0, 100000000, n)) {
+        error = std::string(arg) + " takes a whole number from 0 to 100000000";
+        return std::nullopt;
+      }
+    } else if (arg == "--out") {
+      o.out_dir = absolute(value);
+      out_given = true;
+    } else if (arg == "--run-dir") {
+      o.run_dir = absolute(value);
+    } else if (arg == "--update-goldens") {
+      o.update_goldens = absolute(value);
+    } else if (arg == "--check-goldens") {
+      o.check_goldens = absolute(value);
+    } else if (arg == "--reference") {
+      o.reference = absolute(value);
+    } else {
+      error = std::string(arg) + ": unknown option";
+      return std::nullopt;
+    }
+  }
+  if (!o.update_goldens.empty() && !o.check_goldens.empty()) {
+    error = "--update-goldens and --check-goldens exclude each other";
+    return std::nullopt;
+  }
+  if (!out_given && o.update_goldens.empty() && o.check_goldens.empty())
+    o.out_dir = absolute("recording");
+  return o;
+}
+
+}  // namespace brix::recorder

@@ -1,0 +1,29 @@
+// The picture of a changed frame: pixels that differ from the reference in red, the rest of the
+// actual frame dimmed, so the change stands out. Frames compare by palette index and by the
+// colour the palette gives that index.
+#pragma once
+
+#include <string>
+
+#include "rgb_png.h"
+#include "state.h"
+
+namespace brix::recorder {
+
+struct IndexedFrame {
+  gfx::Surface surface;
+  gfx::Palette256 palette{};
+};
+
+// Reads an 8-bit indexed PNG as the recorder writes it; false on any other file.
+bool read_indexed_png(const std::string& path, IndexedFrame& frame);
+
+struct FrameDiff {
+  RgbImage picture;
+  long changed_pixels = 0;  // all of them when the sizes differ
+};
+
+FrameDiff diff_frames(const gfx::Surface& actual, const gfx::Palette256& actual_palette,
+                      const IndexedFrame& reference);
+
+}  // namespace brix::recorder

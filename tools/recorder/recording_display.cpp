@@ -1,0 +1,38 @@
+#include "recording_display.h"
+
+#include <utility>
+
+namespace brix::recorder {
+
+RecordingDisplay::RecordingDisplay(FrameSink sink, const console::VgaFont& font)
+    : sink_(std::move(sink)), font_(font) {}
+
+void RecordingDisplay::set_polls_before_key(int polls) {
+  polls_before_key_ = polls < 0 ? 0 : polls;
+  polls_left_ = polls_before_key_;
+}
+
+bool RecordingDisplay::key_waiting() {
+  if (key_pending_) return true;
+  if (polls_left_ > 0) {
+    --polls_left_;
+    return false;
+  }
+  key_pending_ = true;
+  return true;
+}
+
+int RecordingDisplay::read_key() {
+  if (in_text_mode()) {
+    console::render_text_screen(text_screen(), font_, text_surface_);
+    sink_(ScreenFrame{text_surface_, console::text_screen_palette(), true});
+  } else {
+    const gfx::State& s = gfx::state();
+    sink_(ScreenFrame{s.surface, s.palette, false});
+  }
+  key_pending_ = false;
+  polls_left_ = polls_before_key_;
+  return kAnswerKey;
+}
+
+}  // namespace brix::recorder
