@@ -13,6 +13,8 @@ namespace {
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_alternate_screen = 0;
+volatile sig_atomic_t g_owns_screen = 0;
+int g_key_fd = STDIN_FILENO;
 termios g_saved{};
 termios g_raw{};
 bool g_have_saved = false;
@@ -39,9 +41,9 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
 
 // The terminal as the session found it; the session itself stays (for a stop and continue).
 void put_back() {
-  write_all("\x1b[0m\x1b[?25h");
+  if (g_owns_screen) write_all("\x1b[0m\x1b[?25h");
   if (g_alternate_screen) write_all("\x1b[?1049l");
-  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+  if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_saved);
 }
 
 void restore_terminal() {
@@ -61,7 +63,7 @@ void on_stop(int) {
 // Continued: raw keys and the picture screen again; the resize flag makes the picture redraw.
 void on_continue(int) {
   if (!g_active) return;
-  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_raw);
+  if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_raw);
   if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
   install(SIGTSTP, on_stop, nullptr);
   g_resized = 1;
@@ -79,8 +81,11 @@ void on_resize(int) {
 
 }  // namespace
 
-TerminalSession::TerminalSession() {
-  if (::isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &g_saved) == 0) {
+TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
+  g_key_fd = key_fd;
+  g_owns_screen = scope == TerminalScope::kKeysAndScreen;
+  g_have_saved = false;
+  if (::isatty(key_fd) && tcgetattr(key_fd, &g_saved) == 0) {
     g_have_saved = true;
     termios raw = g_saved;
     // Keys one at a time, no echo, Enter as 13; output processing and Ctrl-C stay as they are.
@@ -89,7 +94,7 @@ TerminalSession::TerminalSession() {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     g_raw = raw;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+    tcsetattr(key_fd, TCSAFLUSH, &raw);
   }
   g_active = 1;
   install(SIGINT, on_fatal_signal, &g_old_int);
@@ -113,13 +118,13 @@ TerminalSession::~TerminalSession() {
 }
 
 void TerminalSession::enter_picture_screen() {
-  if (!g_active) return;
+  if (!g_active || !g_owns_screen) return;
   g_alternate_screen = 1;
   write_all("\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J\x1b[H");
 }
 
 void TerminalSession::enter_text_screen() {
-  if (!g_active) return;
+  if (!g_active || !g_owns_screen) return;
   write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
 }
 
