@@ -35,7 +35,9 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a resize wakes a blocked getch to redraw
+  // A picture session wants a resize or a continue to wake a blocked getch to redraw; a keys
+  // session has nothing to redraw, so output it is writing elsewhere goes on undisturbed.
+  sa.sa_flags = g_owns_screen ? 0 : SA_RESTART;
   sigaction(sig, &sa, old);
 }
 
@@ -100,7 +102,7 @@ TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
   install(SIGINT, on_fatal_signal, &g_old_int);
   install(SIGTERM, on_fatal_signal, &g_old_term);
   install(SIGHUP, on_fatal_signal, &g_old_hup);
-  install(SIGWINCH, on_resize, &g_old_winch);
+  if (g_owns_screen) install(SIGWINCH, on_resize, &g_old_winch);
   install(SIGTSTP, on_stop, &g_old_tstp);
   install(SIGCONT, on_continue, &g_old_cont);
   static const bool registered = std::atexit(restore_terminal) == 0;
@@ -112,7 +114,7 @@ TerminalSession::~TerminalSession() {
   sigaction(SIGINT, &g_old_int, nullptr);
   sigaction(SIGTERM, &g_old_term, nullptr);
   sigaction(SIGHUP, &g_old_hup, nullptr);
-  sigaction(SIGWINCH, &g_old_winch, nullptr);
+  if (g_owns_screen) sigaction(SIGWINCH, &g_old_winch, nullptr);
   sigaction(SIGTSTP, &g_old_tstp, nullptr);
   sigaction(SIGCONT, &g_old_cont, nullptr);
 }
