@@ -84,7 +84,9 @@ bool build_font(const std::vector<brix::tools::HersheyGlyph>& glyphs, const Font
       int last_x = 1000, last_y = 1000;
       bool first = true;
       for (const auto& p : stroke) {
-        const int x = scaled(p.x - h.left, plan.cap_height);
+        // Rounded from the glyph's centre line, where the sets draw x = 0, so that symmetric
+        // glyphs stay symmetric at small scales.
+        const int x = scaled(p.x, plan.cap_height) - scaled(h.left, plan.cap_height);
         const int y = scaled(kHersheyBaseline - p.y, plan.cap_height);
         if (!in_7bit_range(x) || !in_7bit_range(y)) {
           *error = std::string(plan.source) + ": glyph " + std::to_string(code) + " too large";
