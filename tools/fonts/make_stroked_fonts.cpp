@@ -29,9 +29,9 @@ constexpr FontPlan kPlans[] = {
     {"GOTH.CHR", "GOTH", "gothiceng", 16},
 };
 
-// Glyphs a set draws as another character: the roman sets have an up arrow for the caret
-// and opening quotes for the grave accent, placed as the sets place them. Their
-// replacements come from the Futura sets, whose metrics are the same.
+// Glyphs a set draws as another character: the roman sets have an up arrow for the caret,
+// and they and simplex Futura an opening quote for the grave accent. The replacements
+// come from the Futura sets, which share their metrics.
 struct GlyphSubstitute {
   const char* font;    // four-character font name
   int code;            // character code
