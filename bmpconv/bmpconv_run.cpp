@@ -1,15 +1,16 @@
 #include "bmpconv_run.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "picture_conversion.h"
 #include "picture_io.h"
+#include "replacement_file.h"
 
 namespace bmpconv {
 namespace {
@@ -49,7 +50,7 @@ int run_bmpconv(int argc, const char* const* argv, std::ostream& out) {
   const char* source_name = argv[1];
   const char* destination_name = argv[2];
 
-  const int source_fd = ::open(source_name, O_RDONLY | O_CLOEXEC);
+  const int source_fd = open_picture_source(source_name);
   if (source_fd < 0) {
     print_cannot_open(out, source_name, destination_name);
     return 0;
@@ -74,21 +75,23 @@ int run_bmpconv(int argc, const char* const* argv, std::ostream& out) {
     return 0;
   }
 
-  const int destination_fd =
-      ::open(destination_name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (destination_fd < 0) {
+  // Nothing refuses the picture once its header fields are read, so a destination written in
+  // place may be emptied at once, as opening it for writing would.
+  std::unique_ptr<ReplacementFile> destination = ReplacementFile::open(destination_name);
+  if (!destination) {
     print_cannot_open(out, source_name, destination_name);
     return 0;
   }
-  FileSink destination(destination_fd);
 
   out << "\nTransform [" << source_name << "] to [" << destination_name << "]....\n";
   try {
-    const PictureRun run = convert_picture(*fields, source, destination, out);
-    destination.close();
+    if (destination->placement() == ReplacementFile::Placement::in_place) {
+      destination->start_in_place();
+    }
+    const PictureRun run = convert_picture(*fields, source, *destination, out);
+    destination->commit();
     if (run == PictureRun::refused_colour_depth) return 0;
   } catch (const IoError& error) {
-    destination.empty();
     print_io_error(out, error, source_name, destination_name);
     return kFailed;
   }

@@ -41,33 +41,22 @@ std::size_t FileSource::read_at(std::uint64_t offset, std::span<std::uint8_t> bu
   return done;
 }
 
-FileSink::~FileSink() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-void FileSink::write(std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      throw IoError(FileRole::destination, errno);
-    }
-    done += static_cast<std::size_t>(put);
-  }
-}
-
-void FileSink::close() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throw IoError(FileRole::destination, errno);
-}
-
-void FileSink::empty() {
+int open_picture_source(const char* name) {
+  const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
   struct stat status {};
-  if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
-    [[maybe_unused]] const int ignored = ::ftruncate(fd_, 0);
+  if (::fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
+    ::close(fd);
+    errno = ENXIO;
+    return -1;
   }
+  // Reads from a device wait for their bytes as usual.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace bmpconv

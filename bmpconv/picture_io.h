@@ -67,21 +67,8 @@ class FileSource : public ByteSource {
   int fd_;
 };
 
-// An open file written at its current position; owns the descriptor.
-class FileSink : public ByteSink {
- public:
-  explicit FileSink(int fd) : fd_(fd) {}
-  ~FileSink() override;
-  FileSink(const FileSink&) = delete;
-  FileSink& operator=(const FileSink&) = delete;
-  void write(std::span<const std::uint8_t> bytes) override;
-  // Closes the file, reporting what the close reports; the sink is unusable afterwards.
-  void close();
-  // Drops whatever was written, so a failed run leaves no part that looks like a whole.
-  void empty();
-
- private:
-  int fd_;
-};
+// Opens a picture source for reading without ever waiting: a pipe or socket is refused, since
+// opening a named pipe blocks until a writer comes. Returns -1 when refused (errno says why).
+int open_picture_source(const char* name);
 
 }  // namespace bmpconv

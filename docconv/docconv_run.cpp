@@ -1,12 +1,13 @@
 #include "docconv_run.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
+#include "replacement_file.h"
 #include "text_conversion.h"
 #include "text_io.h"
 
@@ -55,7 +56,7 @@ int run_docconv(int argc, const char* const* argv, std::ostream& out) {
   const char* source_name = argv[1];
   const char* destination_name = argv[2];
 
-  const int source_fd = ::open(source_name, O_RDONLY | O_CLOEXEC);
+  const int source_fd = open_text_source(source_name);
   if (source_fd < 0) {
     out << "\nSome errors:file can't open.\n";
     return 0;
@@ -67,7 +68,11 @@ int run_docconv(int argc, const char* const* argv, std::ostream& out) {
     return 0;
   }
   std::unique_ptr<ReplacementFile> destination = ReplacementFile::open(destination_name);
-  if (!destination) {
+  // Written in place, the old file is gone once writing starts, so the text is read once first
+  // to learn whether it will be refused; that needs a source that can be read twice.
+  const bool in_place =
+      destination && destination->placement() == ReplacementFile::Placement::in_place;
+  if (!destination || (in_place && !source.can_be_reread())) {
     out << "\nSome errors:file can't open.\n";
     return 0;
   }
@@ -75,6 +80,15 @@ int run_docconv(int argc, const char* const* argv, std::ostream& out) {
   out << "\nText file tranform programe,1994-1995.\n";
   out << "Transform [" << source_name << "] to [" << destination_name << "]....\n";
   try {
+    if (in_place) {
+      const TextRun scan = index_text(source);
+      if (scan.refusal != TextRefusal::none) {
+        print_refusal(out, scan);
+        return 0;
+      }
+      if (!source.rewind()) throw IoError(FileRole::source, errno);
+      destination->start_in_place();
+    }
     const TextRun run = convert_text(source, *destination);
     if (run.refusal != TextRefusal::none) {
       print_refusal(out, run);

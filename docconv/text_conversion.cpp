@@ -28,7 +28,10 @@ std::array<std::uint8_t, kHeaderSize> header_bytes(const PageIndex& index) {
   return header;
 }
 
-TextRun convert_text(TextSource& source, TextSink& destination, std::size_t block_size) {
+namespace {
+
+// Indexes the pages of the text and, given a destination, writes the file.
+TextRun index_and_write(TextSource& source, TextSink* destination, std::size_t block_size) {
   TextRun run;
   block_size = std::max<std::size_t>(block_size, 1);
   std::vector<std::uint8_t> block(block_size);
@@ -61,12 +64,24 @@ TextRun convert_text(TextSource& source, TextSink& destination, std::size_t bloc
       }
       run.index.starts[run.index.pages++] = static_cast<std::uint16_t>(start);
     }
-    scramble_text({block.data(), got});
-    destination.write_at(position, {block.data(), got});
+    if (destination != nullptr) {
+      scramble_text({block.data(), got});
+      destination->write_at(position, {block.data(), got});
+    }
     position += got;
   }
-  destination.write_at(0, header_bytes(run.index));
+  if (destination != nullptr) destination->write_at(0, header_bytes(run.index));
   return run;
+}
+
+}  // namespace
+
+TextRun convert_text(TextSource& source, TextSink& destination, std::size_t block_size) {
+  return index_and_write(source, &destination, block_size);
+}
+
+TextRun index_text(TextSource& source, std::size_t block_size) {
+  return index_and_write(source, nullptr, block_size);
 }
 
 }  // namespace docconv

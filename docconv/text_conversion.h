@@ -42,6 +42,10 @@ struct TextRun {
 TextRun convert_text(TextSource& source, TextSink& destination,
                      std::size_t block_size = kBlockSize);
 
+// Reads the whole text and indexes its pages as convert_text would, writing nothing; tells
+// before a destination is touched whether the text will be refused.
+TextRun index_text(TextSource& source, std::size_t block_size = kBlockSize);
+
 // The 40-byte header: the page count, the entries low byte first, zeros behind the last one.
 std::array<std::uint8_t, kHeaderSize> header_bytes(const PageIndex& index);
 

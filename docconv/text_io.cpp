@@ -6,29 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace docconv {
-namespace {
-
-// Keeps the temporary name within NAME_MAX however long the destination's name is.
-constexpr std::size_t kLongestNameKept = 200;
-
-std::string resolve_link(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
-}
-
-mode_t mode_for_new_files() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-}  // namespace
 
 IoError::IoError(FileRole role, int error_number)
     : std::runtime_error(std::strerror(error_number)), role_(role), error_number_(error_number) {}
@@ -65,82 +45,31 @@ std::size_t FileTextSource::read(std::span<std::uint8_t> buffer) {
   return done;
 }
 
-std::unique_ptr<ReplacementFile> ReplacementFile::open(const std::string& destination) {
+bool FileTextSource::can_be_reread() const {
   struct stat status {};
-  std::string target = destination;
-  mode_t mode = 0;
-  bool replacing = false;
-  if (destination.empty()) {
-    errno = ENOENT;
-    return nullptr;
-  }
-  if (::stat(destination.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) {
-      errno = EISDIR;
-      return nullptr;
-    }
-    if (!S_ISREG(status.st_mode)) {
-      const int fd = ::open(destination.c_str(), O_WRONLY | O_CLOEXEC);
-      if (fd < 0) return nullptr;
-      return std::unique_ptr<ReplacementFile>(new ReplacementFile(fd, "", destination));
-    }
-    // Renaming would succeed over a file the user may not write; refuse it as opening would.
-    if (::access(destination.c_str(), W_OK) != 0) return nullptr;
-    // A link stays a link: the file it points to is the one replaced.
-    target = resolve_link(destination);
-    mode = status.st_mode & 07777;
-    replacing = true;
-  } else if (errno == ENOENT) {
-    mode = mode_for_new_files();
-  } else {
-    return nullptr;
-  }
+  return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+}
 
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = folder + "/." + name.substr(0, kLongestNameKept) + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  if (::fchmod(fd, mode) != 0 ||
-      (replacing && ::fchown(fd, status.st_uid, status.st_gid) != 0 && errno != EPERM)) {
-    const int error = errno;
+bool FileTextSource::rewind() {
+  return can_be_reread() && ::lseek(fd_, 0, SEEK_SET) == 0;
+}
+
+int open_text_source(const char* name) {
+  const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
     ::close(fd);
-    ::unlink(temporary.c_str());
-    errno = error;
-    return nullptr;
+    errno = ENXIO;
+    return -1;
   }
-  return std::unique_ptr<ReplacementFile>(
-      new ReplacementFile(fd, std::move(temporary), std::move(target)));
-}
-
-ReplacementFile::~ReplacementFile() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-}
-
-void ReplacementFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put =
-        ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      throw IoError(FileRole::destination, errno);
-    }
-    done += static_cast<std::size_t>(put);
+  // Reads from a terminal or another device wait for their bytes as usual.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
   }
-}
-
-void ReplacementFile::commit() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throw IoError(FileRole::destination, errno);
-  if (temporary_.empty()) return;
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    throw IoError(FileRole::destination, errno);
-  }
-  temporary_.clear();
+  return fd;
 }
 
 }  // namespace docconv

@@ -4,10 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace docconv {
@@ -74,31 +72,17 @@ class FileTextSource : public TextSource {
   FileTextSource(const FileTextSource&) = delete;
   FileTextSource& operator=(const FileTextSource&) = delete;
   std::size_t read(std::span<std::uint8_t> buffer) override;
+  // Whether the source is a regular file, which can be read a second time from its start.
+  bool can_be_reread() const;
+  // Goes back to the start of a source that can be reread; false when it cannot.
+  bool rewind();
 
  private:
   int fd_;
 };
 
-// The destination file. A regular file (or a new one) is written as a temporary file beside it
-// and renamed over it only by commit, so a refused or failed run leaves the old file, or none, in
-// place. A device or pipe is written directly, since it cannot be replaced.
-class ReplacementFile : public TextSink {
- public:
-  // Opens the destination for writing; nothing when it cannot be (errno says why).
-  static std::unique_ptr<ReplacementFile> open(const std::string& destination);
-  ~ReplacementFile() override;
-  ReplacementFile(const ReplacementFile&) = delete;
-  ReplacementFile& operator=(const ReplacementFile&) = delete;
-  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
-  // Closes the file and puts it in the destination's place.
-  void commit();
-
- private:
-  ReplacementFile(int fd, std::string temporary, std::string target)
-      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
-  int fd_;
-  std::string temporary_;  // empty when the destination is written directly
-  std::string target_;
-};
+// Opens a text source for reading without ever waiting: a pipe or socket is refused, since
+// opening a named pipe blocks until a writer comes. Returns -1 when refused (errno says why).
+int open_text_source(const char* name);
 
 }  // namespace docconv

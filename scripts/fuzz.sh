@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
 #   scripts/fuzz.sh [seconds per target, default 30]
+# A target that finds a crash fails the script, with its whole output and the crashing input
+# kept under build-fuzz/crashes/<target>/.
 set -euo pipefail
 BRIX_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$BRIX_ROOT/scripts/common.sh"
@@ -8,15 +10,27 @@ source "$BRIX_ROOT/scripts/common.sh"
 seconds=${1:-30}
 dir="$BRIX_ROOT/build-fuzz"
 CC=clang CXX=clang++ brix_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIX_FUZZ=ON -DBRIX_BENCH=OFF
-found=0
-for f in $( [ -d "$dir/tests/fuzz" ] && find "$dir/tests/fuzz" -type f -name "fuzz_*" -perm -u+x | sort); do
-  found=1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+targets=$([ -d "$dir/tests/fuzz" ] && find "$dir/tests/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort || true)
+[ -n "$targets" ] || { echo "no fuzz targets built"; exit 0; }
+failed=0
+for f in $targets; do
   name=$(basename "$f")
+  corpus="$work/$name"
+  crashes="$dir/crashes/$name"
+  mkdir -p "$corpus" "$crashes"
   seeds="$BRIX_ROOT/tests/fuzz/seeds/$name"
-  work=$(mktemp -d)
-  [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
+  [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
   echo "== $name (${seconds}s)"
-  (cd "$dir/run" && "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 | tail -n 3)
-  rm -rf "$work"
+  if (cd "$dir/run" && "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$crashes/" "$corpus" >"$work/$name.log" 2>&1); then
+    grep -E '^(Done|stat::number_of_executed_units)' "$work/$name.log" || tail -n 2 "$work/$name.log"
+  else
+    cat "$work/$name.log"
+    echo "$name FAILED; inputs in $crashes"
+    failed=1
+  fi
 done
-[ $found -eq 1 ] || echo "no fuzz targets built"
+exit $failed

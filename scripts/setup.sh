@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
   libsdl2-dev libchafa-dev libglib2.0-dev libpng-dev libcairo2-dev
   hershey-fonts-data unifont console-setup-linux
   libgtest-dev libbenchmark-dev

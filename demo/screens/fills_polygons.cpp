@@ -92,9 +92,7 @@ void PolyDemo() {
       poly[i].y = dosrt::random(MaxY);
     }
     poly[5] = poly[0];
-
-    static_assert(sizeof(PTS) == 2 * sizeof(int16_t));
-    fillpoly(6, reinterpret_cast<const int16_t*>(poly));
+    fillpoly(6, poly);
   }
 
   Pause();

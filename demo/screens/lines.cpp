@@ -6,16 +6,6 @@
 #include "demo.h"
 #include "dosrt.h"
 
-namespace {
-
-// fillpoly reads x, y pairs; a PTS array is exactly that.
-static_assert(sizeof(PTS) == 2 * sizeof(int16_t));
-const int16_t* AsCoordinates(const PTS* points) {
-  return reinterpret_cast<const int16_t*>(points);
-}
-
-}  // namespace
-
 void LineRelDemo() {
   viewporttype vp;
   PTS outs[7];
@@ -44,7 +34,7 @@ void LineRelDemo() {
   outs[5] = {static_cast<int16_t>(cx - dx), static_cast<int16_t>(cy + dy + h)};
   outs[6] = {static_cast<int16_t>(cx - dx), static_cast<int16_t>(cy - dy)};
   setfillstyle(SOLID_FILL, WHITE);
-  fillpoly(7, AsCoordinates(outs));
+  fillpoly(7, outs);
 
   // The window in its middle.
   outs[0] = {static_cast<int16_t>(cx - w / 2), static_cast<int16_t>(cy + h)};
@@ -53,7 +43,7 @@ void LineRelDemo() {
   outs[3] = {static_cast<int16_t>(cx - w / 2), static_cast<int16_t>(cy - h)};
   outs[4] = {static_cast<int16_t>(cx - w / 2), static_cast<int16_t>(cy + h)};
   setfillstyle(SOLID_FILL, BLUE);
-  fillpoly(5, AsCoordinates(outs));
+  fillpoly(5, outs);
 
   // Retrace the outline from the first corner, then the inner edges.
   moveto(cx - dx, cy - dy);

@@ -5,9 +5,8 @@
 
 #include "graphics.h"
 
-struct PTS {
-  int16_t x, y;
-};
+// A point, signed 16-bit x then y, as fillpoly takes them.
+using PTS = pointtype;
 
 // ---- globals (written only by the entry and mode loop) ----
 extern int16_t GraphDriver;

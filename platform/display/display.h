@@ -38,7 +38,8 @@ class Display {
 };
 
 // The active display, chosen at the first need: a window when a display server answers, else
-// the terminal when standard output is one, else headless with keys from standard input.
+// the terminal when standard output is one, else headless with keys from standard input (raw
+// when it is a terminal).
 Display& active();
 
 // Replaces the active display (tests): the old one is shut down first.

@@ -1,6 +1,7 @@
 #include "headless_display.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -8,7 +9,10 @@
 
 namespace brix::display {
 
-HeadlessDisplay::HeadlessDisplay(int fd) : reader_(fd) {}
+HeadlessDisplay::HeadlessDisplay(int fd) : reader_(fd) {
+  // Without raw keys a typist would see the keys echoed and wait for Enter to have them read.
+  if (::isatty(fd)) session_ = std::make_unique<TerminalSession>(fd, TerminalScope::kKeys);
+}
 
 HeadlessDisplay::HeadlessDisplay(std::string_view keys, bool real_delays)
     : reader_(keys), real_delays_(real_delays) {

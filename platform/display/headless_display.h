@@ -1,19 +1,23 @@
 // The display without a screen: frames stay in memory (the graphics surface is the frame) and
 // keys come byte by byte from a file descriptor or a string. At the end of the input getch
-// gives ESC and kbhit reports a key, so a run with too few keys ends at its next prompt.
+// gives ESC and kbhit reports a key, so a run with too few keys ends at its next prompt. A
+// terminal as the key source is made raw, as the terminal display does, and put back at exit.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "byte_key_reader.h"
 #include "display.h"
 #include "frame_pacer.h"
+#include "terminal_session.h"
 
 namespace brix::display {
 
 class HeadlessDisplay final : public Display {
  public:
-  // Keys from `fd` (standard input in a real run); the descriptor stays the caller's.
+  // Keys from `fd` (standard input in a real run), unechoed and at once if it is a terminal;
+  // the descriptor stays the caller's.
   explicit HeadlessDisplay(int fd);
   // Keys from a string, then the end of input; delay returns at once unless `real_delays`.
   HeadlessDisplay(std::string_view keys, bool real_delays);
@@ -24,6 +28,7 @@ class HeadlessDisplay final : public Display {
 
  private:
   console::ByteKeyReader reader_;
+  std::unique_ptr<TerminalSession> session_;  // only while the keys come from a terminal
   FramePacer input_check_{1};
   bool real_delays_ = true;
 };

@@ -13,6 +13,8 @@ namespace {
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_alternate_screen = 0;
+volatile sig_atomic_t g_owns_screen = 0;
+int g_key_fd = STDIN_FILENO;
 termios g_saved{};
 termios g_raw{};
 bool g_have_saved = false;
@@ -33,15 +35,17 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a resize wakes a blocked getch to redraw
+  // A picture session wants a resize or a continue to wake a blocked getch to redraw; a keys
+  // session has nothing to redraw, so output it is writing elsewhere goes on undisturbed.
+  sa.sa_flags = g_owns_screen ? 0 : SA_RESTART;
   sigaction(sig, &sa, old);
 }
 
 // The terminal as the session found it; the session itself stays (for a stop and continue).
 void put_back() {
-  write_all("\x1b[0m\x1b[?25h");
+  if (g_owns_screen) write_all("\x1b[0m\x1b[?25h");
   if (g_alternate_screen) write_all("\x1b[?1049l");
-  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+  if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_saved);
 }
 
 void restore_terminal() {
@@ -61,7 +65,7 @@ void on_stop(int) {
 // Continued: raw keys and the picture screen again; the resize flag makes the picture redraw.
 void on_continue(int) {
   if (!g_active) return;
-  if (g_have_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_raw);
+  if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_raw);
   if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
   install(SIGTSTP, on_stop, nullptr);
   g_resized = 1;
@@ -79,8 +83,11 @@ void on_resize(int) {
 
 }  // namespace
 
-TerminalSession::TerminalSession() {
-  if (::isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &g_saved) == 0) {
+TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
+  g_key_fd = key_fd;
+  g_owns_screen = scope == TerminalScope::kKeysAndScreen;
+  g_have_saved = false;
+  if (::isatty(key_fd) && tcgetattr(key_fd, &g_saved) == 0) {
     g_have_saved = true;
     termios raw = g_saved;
     // Keys one at a time, no echo, Enter as 13; output processing and Ctrl-C stay as they are.
@@ -89,13 +96,13 @@ TerminalSession::TerminalSession() {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     g_raw = raw;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+    tcsetattr(key_fd, TCSAFLUSH, &raw);
   }
   g_active = 1;
   install(SIGINT, on_fatal_signal, &g_old_int);
   install(SIGTERM, on_fatal_signal, &g_old_term);
   install(SIGHUP, on_fatal_signal, &g_old_hup);
-  install(SIGWINCH, on_resize, &g_old_winch);
+  if (g_owns_screen) install(SIGWINCH, on_resize, &g_old_winch);
   install(SIGTSTP, on_stop, &g_old_tstp);
   install(SIGCONT, on_continue, &g_old_cont);
   static const bool registered = std::atexit(restore_terminal) == 0;
@@ -107,19 +114,19 @@ TerminalSession::~TerminalSession() {
   sigaction(SIGINT, &g_old_int, nullptr);
   sigaction(SIGTERM, &g_old_term, nullptr);
   sigaction(SIGHUP, &g_old_hup, nullptr);
-  sigaction(SIGWINCH, &g_old_winch, nullptr);
+  if (g_owns_screen) sigaction(SIGWINCH, &g_old_winch, nullptr);
   sigaction(SIGTSTP, &g_old_tstp, nullptr);
   sigaction(SIGCONT, &g_old_cont, nullptr);
 }
 
 void TerminalSession::enter_picture_screen() {
-  if (!g_active) return;
+  if (!g_active || !g_owns_screen) return;
   g_alternate_screen = 1;
   write_all("\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J\x1b[H");
 }
 
 void TerminalSession::enter_text_screen() {
-  if (!g_active) return;
+  if (!g_active || !g_owns_screen) return;
   write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
 }
 

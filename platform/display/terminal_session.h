@@ -1,21 +1,28 @@
-// The terminal while frames are drawn in it: keys unbuffered and unechoed, the cursor hidden, a
-// screen of its own; everything is put back on every way out (normal end, exit, SIGINT,
-// SIGTERM, SIGHUP).
+// The terminal while the program holds it: keys unbuffered and unechoed and, when frames are
+// drawn in it, the cursor hidden and a screen of its own; everything is put back on every way
+// out (normal end, exit, SIGINT, SIGTERM, SIGHUP) and around a stop (Ctrl-Z) and continue.
 #pragma once
+
+#include <unistd.h>
 
 #include <csignal>
 
 namespace brix::display {
 
+// What a session takes over: the keys alone (output goes elsewhere), or the screen as well.
+enum class TerminalScope { kKeys, kKeysAndScreen };
+
 class TerminalSession {
  public:
-  // Sets raw keys (when standard input is a terminal) and installs the signal handlers.
-  TerminalSession();
+  // Sets raw keys on `key_fd` (when it is a terminal) and installs the signal handlers. One
+  // session at a time.
+  explicit TerminalSession(int key_fd = STDIN_FILENO,
+                           TerminalScope scope = TerminalScope::kKeysAndScreen);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // The picture screen: alternate screen, cursor hidden, cleared.
+  // The picture screen: alternate screen, cursor hidden, cleared (nothing for a keys session).
   void enter_picture_screen();
   // The terminal's own text: picture screen cleared, cursor shown (keys stay raw).
   void enter_text_screen();

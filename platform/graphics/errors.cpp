@@ -1,5 +1,6 @@
 // graphresult and the message texts of the error codes.
 #include <cstdio>
+#include <string>
 
 #include "graphics.h"
 #include "state.h"
@@ -45,8 +46,13 @@ const char* message_for(int code) {
   }
 }
 
-bool names_driver_file(int code) {
-  return code == grFileNotFound || code == grInvalidDriver || code == grInvalidVersion;
+// The file a code is about, if any, to name in its message.
+const std::string* file_named_by(int code) {
+  const brix::gfx::State& s = brix::gfx::state();
+  if (code == grFileNotFound || code == grInvalidDriver || code == grInvalidVersion)
+    return &s.driver_file;
+  if (code == grFontNotFound || code == grInvalidFont) return &s.font_file;
+  return nullptr;
 }
 
 }  // namespace
@@ -60,9 +66,9 @@ int graphresult() {
 
 char* grapherrormsg(int errorcode) {
   static char text[128];
-  const std::string& file = brix::gfx::state().driver_file;
-  if (names_driver_file(errorcode) && !file.empty())
-    std::snprintf(text, sizeof text, "%s (%s)", message_for(errorcode), file.c_str());
+  const std::string* file = file_named_by(errorcode);
+  if (file != nullptr && !file->empty())
+    std::snprintf(text, sizeof text, "%s (%s)", message_for(errorcode), file->c_str());
   else
     std::snprintf(text, sizeof text, "%s", message_for(errorcode));
   return text;

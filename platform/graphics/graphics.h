@@ -177,6 +177,7 @@ palettetype* getdefaultpalette();
 void getarccoords(arccoordstype* arccoords);
 // Colour at viewport-relative (x, y); 0 outside the screen.
 unsigned getpixel(int x, int y);
+// Size of a text in the current style: font 0 is 8 x size high; a GB2312 pair is 16 x size wide.
 int textheight(const char* textstring);
 int textwidth(const char* textstring);
 // Bytes getimage needs for the rectangle; 0 (and grError) when that does not fit an unsigned.
@@ -193,6 +194,7 @@ void clearviewport();
 
 // ---- drawing --------------------------------------------------------------
 
+// Colour of lines, outlines and text (its low 8 bits).
 void setcolor(int color);
 // Entry 0 takes the default colour of entry color (0-255; others record grError).
 void setbkcolor(int color);
@@ -200,17 +202,25 @@ void setbkcolor(int color);
 void setlinestyle(int linestyle, unsigned upattern, int thickness);
 // Lines drawn with COPY_PUT or XOR_PUT.
 void setwritemode(int mode);
+// Move the position, absolutely or by an offset, without drawing.
 void moveto(int x, int y);
 void moverel(int dx, int dy);
+// Draw from the position to a point (absolute or offset) and move the position there.
 void lineto(int x, int y);
 void linerel(int dx, int dy);
+// Draws between two points in the line style; the position stays.
 void line(int x1, int y1, int x2, int y2);
+// Outline in the line style; corners in either order.
 void rectangle(int left, int top, int right, int bottom);
+// Joins numpoints (x, y) pairs in the line style; each shared corner is drawn once.
 void drawpoly(int numpoints, const int16_t* polypoints);
 void drawpoly(int numpoints, const int* polypoints);
+void drawpoly(int numpoints, const pointtype* points);
 // Angles in degrees, counter-clockwise from three o'clock; the mode's aspect ratio applies.
 void arc(int x, int y, int stangle, int endangle, int radius);
+// A full circle; its vertical radius is radius x xasp / yasp.
 void circle(int x, int y, int radius);
+// An elliptical arc with its own radii; the aspect ratio does not apply.
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
 // Viewport-relative, clipped; the colour's low 8 bits.
 void putpixel(int x, int y, int color);
@@ -225,19 +235,26 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 // Even-odd fill of numpoints (x, y) pairs, outlined in the current line style.
 void fillpoly(int numpoints, const int16_t* polypoints);
 void fillpoly(int numpoints, const int* polypoints);
+void fillpoly(int numpoints, const pointtype* points);
+// A filled ellipse, outlined in the drawing colour.
 void fillellipse(int x, int y, int xradius, int yradius);
+// A filled circular sector, outlined by its arc and both radii.
 void pieslice(int x, int y, int stangle, int endangle, int radius);
+// A filled elliptical sector, outlined by its arc and both radii.
 void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 
 // ---- text -----------------------------------------------------------------
 
 // Font 0 is built in; fonts 1-4 load on first use from the driver path.
 void settextstyle(int font, int direction, int charsize);
+// Where outtext and outtextxy put a text relative to its point: LEFT/CENTER/RIGHT,
+// BOTTOM/CENTER/TOP.
 void settextjustify(int horiz, int vert);
 // Scale of charsize 0: width by multx/divx, height by multy/divy.
 void setusercharsize(int multx, int divx, int multy, int divy);
 // Draws at the position; advances it for horizontal left-justified text.
 void outtext(const char* textstring);
+// Draws at (x, y) in the current colour, style and justification; the position stays.
 void outtextxy(int x, int y, const char* textstring);
 
 // ---- palette and images ---------------------------------------------------

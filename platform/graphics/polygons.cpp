@@ -11,7 +11,16 @@ using namespace brix::gfx;
 
 namespace {
 
-// The (x, y) pairs in screen coordinates; empty (and grError) when there are fewer than two.
+// Point i of an array of x, y pairs or of point records.
+template <typename Coord>
+ScreenPoint point_at(const Coord* xy, int i) {
+  return to_screen(xy[2 * i], xy[2 * i + 1]);
+}
+ScreenPoint point_at(const pointtype* points, int i) {
+  return to_screen(points[i].x, points[i].y);
+}
+
+// The points in screen coordinates; empty (and grError) when there are fewer than two.
 template <typename Coord>
 std::vector<ScreenPoint> screen_points(int numpoints, const Coord* xy) {
   std::vector<ScreenPoint> pts;
@@ -20,7 +29,7 @@ std::vector<ScreenPoint> screen_points(int numpoints, const Coord* xy) {
     return pts;
   }
   pts.reserve(static_cast<size_t>(numpoints));
-  for (int i = 0; i < numpoints; ++i) pts.push_back(to_screen(xy[2 * i], xy[2 * i + 1]));
+  for (int i = 0; i < numpoints; ++i) pts.push_back(point_at(xy, i));
   return pts;
 }
 
@@ -53,4 +62,10 @@ void fillpoly(int numpoints, const int16_t* polypoints) {
 }
 void fillpoly(int numpoints, const int* polypoints) {
   fill_polygon(numpoints, polypoints);
+}
+void drawpoly(int numpoints, const pointtype* points) {
+  draw_polyline(numpoints, points);
+}
+void fillpoly(int numpoints, const pointtype* points) {
+  fill_polygon(numpoints, points);
 }

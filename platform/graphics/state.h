@@ -96,6 +96,7 @@ struct State {
   int driver_number = -1;
   std::string driver_path;  // directory given to initgraph; fonts load from here too
   std::string driver_file;  // the file initgraph looked for last, named in error messages
+  std::string font_file;    // the stroked font file looked for last, named in error messages
   int mode = 0;
 
   Surface surface;

@@ -1,6 +1,7 @@
 // bmpconv run as a program on BMP files from ImageMagick and on hand-made edge files. The
 // expected report and file come from a small model written here, not from the converter.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -286,21 +287,134 @@ TEST(Bmpconv, FailedWriteOrReadIsReportedWithStatus1) {
   EXPECT_EQ(result.output, "\nSome errors:can't read [folder.bmp]: Is a directory.\n");
 }
 
+const std::string kLimitFileSize = "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"";
+
+std::size_t entries_in(const std::filesystem::path& folder) {
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+  return entries;
+}
+
 // A file size limit makes a write to a regular file fail part-way, as a full disk would.
-TEST(Bmpconv, WriteFailingPartWayLeavesAnEmptyDestination) {
+TEST(Bmpconv, WriteFailingPartWayKeepsTheOldDestination) {
   ScratchFolder folder;
   write_bytes(folder / "in.bmp", hand_made_bmp(8, 1024, 512, SIZE_MAX));
   write_bytes(folder / "out.pic", {1, 2, 3});
-  const auto result = run_program(
-      "/bin/sh",
-      {"-c", "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"", kProgram, "in.bmp", "out.pic"},
-      folder.path());
+  const auto result =
+      run_program("/bin/sh", {"-c", kLimitFileSize, kProgram, "in.bmp", "out.pic"}, folder.path());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_NE(result.output.find("\nSome errors:can't write [out.pic]: File too large.\n"),
             std::string::npos)
       << result.output;
   EXPECT_EQ(result.output.find("successfully"), std::string::npos);
-  EXPECT_EQ(std::filesystem::file_size(folder / "out.pic"), 0u);
+  EXPECT_EQ(read_bytes(folder / "out.pic"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(entries_in(folder.path()), 2u) << "a temporary file was left behind";
+}
+
+TEST(Bmpconv, ReplacedDestinationKeepsItsLinkAndMode) {
+  ScratchFolder folder;
+  const Bytes bmp = hand_made_bmp(4, 8, 2, SIZE_MAX);
+  write_bytes(folder / "in.bmp", bmp);
+  write_bytes(folder / "target.pic", {1});
+  std::filesystem::permissions(folder / "target.pic", std::filesystem::perms(0640));
+  std::filesystem::create_symlink("target.pic", folder / "link.pic");
+  const auto result = run_program(kProgram, {"in.bmp", "link.pic"}, folder.path());
+  EXPECT_EQ(result.output, model(bmp, "in.bmp", "link.pic").report);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pic"));
+  EXPECT_EQ(read_bytes(folder / "target.pic"), model(bmp, "in.bmp", "link.pic").file);
+  struct stat status {};
+  ASSERT_EQ(stat((folder / "target.pic").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(entries_in(folder.path()), 3u) << "a temporary file was left behind";
+}
+
+// In a folder the user may not write to, no temporary file can be made beside the destination,
+// so a writable destination there is written in place.
+struct InPlaceCase {
+  const char* name;
+  std::string program;            // run unprivileged
+  std::vector<std::string> args;  // in the locked folder
+  int exit_status;
+  Bytes destination;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const Bytes kInPlacePicture = hand_made_bmp(8, 16, 4, SIZE_MAX);
+const Bytes kTrueColourPicture = hand_made_bmp(24, 4, 4, SIZE_MAX);
+
+class BmpconvInFolderItCannotWrite : public testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(BmpconvInFolderItCannotWrite, WritesTheDestinationInPlace) {
+  ScratchFolder scratch;
+  converter_test::LockedFolder folder(scratch);
+  folder.put("in.bmp", kInPlacePicture);
+  folder.put("true.bmp", kTrueColourPicture);
+  folder.put("big.bmp", hand_made_bmp(8, 1024, 512, SIZE_MAX));
+  folder.put("out.pic", {9, 8, 7});
+  folder.lock();
+  struct stat before {};
+  ASSERT_EQ(stat((folder / "out.pic").c_str(), &before), 0);
+  const auto result =
+      converter_test::run_unprivileged(GetParam().program, GetParam().args, folder / ".");
+  if (!result) GTEST_SKIP() << "running as root without setpriv: no unprivileged user to run as";
+  EXPECT_EQ(result->exit_status, GetParam().exit_status) << result->output;
+  EXPECT_TRUE(read_bytes(folder / "out.pic") == GetParam().destination)
+      << "the picture file differs from the model";
+  struct stat after {};
+  ASSERT_EQ(stat((folder / "out.pic").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the destination was replaced, not written in place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BmpconvInFolderItCannotWrite,
+    testing::Values(InPlaceCase{"PictureIsConverted",
+                                kProgram,
+                                {"in.bmp", "out.pic"},
+                                0,
+                                model(kInPlacePicture, "in.bmp", "out.pic").file},
+                    InPlaceCase{"RefusedColourDepthLeavesOneByte",
+                                kProgram,
+                                {"true.bmp", "out.pic"},
+                                0,
+                                model(kTrueColourPicture, "true.bmp", "out.pic").file},
+                    InPlaceCase{"WriteFailingPartWayEmptiesTheFile",
+                                "/bin/sh",
+                                {"-c", kLimitFileSize, kProgram, "big.bmp", "out.pic"},
+                                1,
+                                Bytes{}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link whose file does not exist yet gets that file made; the link itself stays.
+TEST(Bmpconv, DanglingLinkGetsItsFileMadeAndStaysALink) {
+  ScratchFolder folder;
+  const Bytes bmp = hand_made_bmp(4, 8, 2, SIZE_MAX);
+  write_bytes(folder / "in.bmp", bmp);
+  std::filesystem::create_directory(folder / "sub");
+  std::filesystem::create_symlink("missing.pic", folder / "sub/dl");  // read from sub/
+  std::filesystem::create_symlink("sub/dl", folder / "chain");
+  const auto result = run_program(kProgram, {"in.bmp", "chain"}, folder.path());
+  EXPECT_EQ(result.output, model(bmp, "in.bmp", "chain").report);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "chain"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "sub/dl"));
+  EXPECT_EQ(read_bytes(folder / "sub/missing.pic"), model(bmp, "in.bmp", "chain").file);
+}
+
+// Opening a named pipe waits for its other end; bmpconv refuses one at once instead.
+TEST(Bmpconv, NamedPipeIsRefusedWithoutWaiting) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.bmp", hand_made_bmp(8, 4, 4, SIZE_MAX));
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0666), 0);
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"pipe", "out.pic"}, {"in.bmp", "pipe"}}) {
+    const auto result = converter_test::run_with_time_limit(kProgram, args, folder.path());
+    EXPECT_EQ(result.exit_status, 0) << "124 means it waited";
+    EXPECT_EQ(result.output,
+              "\nSome errors:file can't open.\n[" + args[0] + "] or [" + args[1] + "]");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.pic"));
 }
 
 }  // namespace

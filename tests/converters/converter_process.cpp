@@ -46,6 +46,24 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   return result;
 }
 
+std::optional<ProcessResult> run_unprivileged(const std::string& program,
+                                              const std::vector<std::string>& args,
+                                              const std::filesystem::path& folder) {
+  if (geteuid() != 0) return run_program(program, args, folder);
+  const std::string setpriv = "/usr/bin/setpriv";
+  if (access(setpriv.c_str(), X_OK) != 0) return std::nullopt;
+  std::vector<std::string> words{"--reuid=65534", "--regid=65534", "--clear-groups", program};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program(setpriv, words, folder);
+}
+
+ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
+                                  const std::filesystem::path& folder) {
+  std::vector<std::string> words{"10", program};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program("/usr/bin/timeout", words, folder);
+}
+
 ScratchFolder::ScratchFolder() {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "converters-test-XXXXXX").string();
@@ -56,6 +74,26 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+LockedFolder::LockedFolder(const ScratchFolder& scratch) : path_(scratch / "locked") {
+  using std::filesystem::perms;
+  std::filesystem::permissions(scratch.path(), perms(0755));
+  std::filesystem::create_directory(path_);
+}
+
+LockedFolder::~LockedFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms(0755), ignored);
+}
+
+void LockedFolder::put(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  write_bytes(path_ / name, bytes);
+  std::filesystem::permissions(path_ / name, std::filesystem::perms(0666));
+}
+
+void LockedFolder::lock() const {
+  std::filesystem::permissions(path_, std::filesystem::perms(0555));
 }
 
 std::vector<std::uint8_t> read_bytes(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,18 @@ struct ProcessResult {
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& folder);
 
+// Runs program as a user without privileges, so that file and folder permissions hold for it:
+// through setpriv as user and group 65534 when the tests run as root, directly otherwise.
+// Nothing when the tests run as root and setpriv is missing.
+std::optional<ProcessResult> run_unprivileged(const std::string& program,
+                                              const std::vector<std::string>& args,
+                                              const std::filesystem::path& folder);
+
+// Runs program with args under timeout(1), so that a program waiting forever fails the test
+// (exit status 124) instead of stopping the suite.
+ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
+                                  const std::filesystem::path& folder);
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchFolder {
  public:
@@ -26,6 +39,24 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A folder "locked" in a scratch folder that nobody but root may write to once locked, while
+// the files in it stay readable and writable for everyone; unlocked again when it goes, so that
+// the scratch folder can be removed.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const ScratchFolder& scratch);
+  ~LockedFolder();
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+  // Puts bytes in a file of the folder, readable and writable for every user.
+  void put(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+  void lock() const;
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converter_process.h"
@@ -265,6 +267,130 @@ TEST(Docconv, WriteFailingPartWayKeepsTheOldDestination) {
     ++entries;
   }
   EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
+}
+
+// In a folder the user may not write to, no temporary file can be made beside the destination,
+// so a writable destination there is written in place, and only once the text is known to fit.
+struct InPlaceCase {
+  const char* name;
+  std::string program;            // run unprivileged
+  std::vector<std::string> args;  // in the locked folder
+  int exit_status;
+  std::string output;
+  std::optional<Bytes> destination;  // nothing: the old content, kept
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const Bytes kInPlaceText = repeated("ab\r\n", 40);
+const Bytes kOldContent{9, 8, 7};
+const std::string kLimitFileSize = "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"";
+
+class DocconvInFolderItCannotWrite : public testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(DocconvInFolderItCannotWrite, WritesInPlaceOnlyWhatCannotBeRefused) {
+  ScratchFolder scratch;
+  converter_test::LockedFolder folder(scratch);
+  folder.put("in.txt", kInPlaceText);
+  folder.put("long.txt", repeated("z\r\n", 589));
+  folder.put("big.txt", run_of('t', 300000));
+  folder.put("out.doc", kOldContent);
+  folder.lock();
+  struct stat before {};
+  ASSERT_EQ(stat((folder / "out.doc").c_str(), &before), 0);
+  const auto result =
+      converter_test::run_unprivileged(GetParam().program, GetParam().args, folder / ".");
+  if (!result) GTEST_SKIP() << "running as root without setpriv: no unprivileged user to run as";
+  EXPECT_EQ(result->exit_status, GetParam().exit_status);
+  EXPECT_EQ(result->output, GetParam().output);
+  EXPECT_EQ(read_bytes(folder / "out.doc"), GetParam().destination.value_or(kOldContent));
+  struct stat after {};
+  ASSERT_EQ(stat((folder / "out.doc").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the destination was replaced, not written in place";
+  EXPECT_EQ(after.st_mode & 07777, 0666u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DocconvInFolderItCannotWrite,
+    testing::Values(InPlaceCase{"TextIsConverted",
+                                kProgram,
+                                {"in.txt", "out.doc"},
+                                0,
+                                console("in.txt", "out.doc", kSuccess),
+                                model_file(kInPlaceText, *model_pages(kInPlaceText))},
+                    InPlaceCase{"RefusedTextKeepsTheOldFile",
+                                kProgram,
+                                {"long.txt", "out.doc"},
+                                0,
+                                console("long.txt", "out.doc", kTooManyPages),
+                                std::nullopt},
+                    // A device cannot be read twice, so its text cannot be checked before writing.
+                    InPlaceCase{"SourceThatCannotBeReadTwiceIsRefused",
+                                kProgram,
+                                {"/dev/null", "out.doc"},
+                                0,
+                                "\nSome errors:file can't open.\n",
+                                std::nullopt},
+                    InPlaceCase{"WriteFailingPartWayEmptiesTheFile",
+                                "/bin/sh",
+                                {"-c", kLimitFileSize, kProgram, "big.txt", "out.doc"},
+                                1,
+                                console("big.txt", "out.doc",
+                                        "\nSome errors:can't write [out.doc]: File too large.\n"),
+                                Bytes{}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link whose file does not exist yet gets that file made; the link itself stays.
+TEST(Docconv, DanglingLinkGetsItsFileMadeAndStaysALink) {
+  ScratchFolder folder;
+  const Bytes text = repeated("ab\r\n", 3);
+  write_bytes(folder / "in.txt", text);
+  std::filesystem::create_directory(folder / "sub");
+  std::filesystem::create_symlink("missing.doc", folder / "dl");
+  std::filesystem::create_symlink("missing.doc", folder / "sub/dl");  // read from sub/
+  std::filesystem::create_symlink("sub/dl", folder / "chain");
+  std::filesystem::create_symlink(folder / "absolute.doc", folder / "abs");
+  const std::vector<std::pair<std::string, std::string>> links{
+      {"dl", "missing.doc"}, {"sub/dl", "sub/missing.doc"}, {"abs", "absolute.doc"}};
+  for (const auto& [link, made] : links) {
+    const auto result = run_program(kProgram, {"in.txt", link}, folder.path());
+    EXPECT_EQ(result.output, console("in.txt", link, kSuccess));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / link)) << link;
+    EXPECT_EQ(read_bytes(folder / made), model_file(text, {40})) << link;
+  }
+  std::filesystem::remove(folder / "sub/missing.doc");
+  const auto result = run_program(kProgram, {"in.txt", "chain"}, folder.path());
+  EXPECT_EQ(result.output, console("in.txt", "chain", kSuccess));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "chain"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "sub/dl"));
+  EXPECT_EQ(read_bytes(folder / "sub/missing.doc"), model_file(text, {40}));
+}
+
+TEST(Docconv, LinkLoopCannotBeOpened) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", {'a'});
+  std::filesystem::create_symlink("loop2", folder / "loop1");
+  std::filesystem::create_symlink("loop1", folder / "loop2");
+  const auto result = run_program(kProgram, {"in.txt", "loop1"}, folder.path());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, "\nSome errors:file can't open.\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop1"));
+}
+
+// Opening a named pipe waits for its other end; docconv refuses one at once instead.
+TEST(Docconv, NamedPipeIsRefusedWithoutWaiting) {
+  ScratchFolder folder;
+  write_bytes(folder / "in.txt", {'a'});
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0666), 0);
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"pipe", "out.doc"}, {"in.txt", "pipe"}}) {
+    const auto result = converter_test::run_with_time_limit(kProgram, args, folder.path());
+    EXPECT_EQ(result.exit_status, 0) << "124 means it waited";
+    EXPECT_EQ(result.output, "\nSome errors:file can't open.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.doc"));
 }
 
 }  // namespace

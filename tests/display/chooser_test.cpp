@@ -17,8 +17,9 @@ TEST(ChooserDeathTest, NoServerNoTerminalMeansHeadless) {
       {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        const int null = open("/dev/null", O_WRONLY);
+        const int null = open("/dev/null", O_RDWR);
         dup2(null, STDOUT_FILENO);
+        dup2(null, STDIN_FILENO);  // a terminal's settings would stay changed after _Exit
         const bool headless =
             dynamic_cast<brix::display::HeadlessDisplay*>(&brix::display::active()) != nullptr;
         std::_Exit(headless ? 0 : 3);
@@ -32,8 +33,9 @@ TEST(ChooserDeathTest, DeadServerFallsBackToHeadless) {
       {
         setenv("DISPLAY", ":4711", 1);
         unsetenv("WAYLAND_DISPLAY");
-        const int null = open("/dev/null", O_WRONLY);
+        const int null = open("/dev/null", O_RDWR);
         dup2(null, STDOUT_FILENO);
+        dup2(null, STDIN_FILENO);  // a terminal's settings would stay changed after _Exit
         const bool headless =
             dynamic_cast<brix::display::HeadlessDisplay*>(&brix::display::active()) != nullptr;
         std::_Exit(headless ? 0 : 3);

@@ -25,6 +25,19 @@ TEST(Fillpoly, FillsInsideAndOutlinesClosed) {
                                }));
 }
 
+TEST(Fillpoly, PointRecordsDrawAsTheirCoordinatePairs) {
+  const int16_t pairs[] = {1, 1, 7, 1, 1, 5};
+  const pointtype points[] = {{1, 1}, {7, 1}, {1, 5}};
+  start_surface(9, 7);
+  fillpoly(3, pairs);
+  drawpoly(3, pairs);
+  const auto from_pairs = surface_picture();
+  start_surface(9, 7);
+  fillpoly(3, points);
+  drawpoly(3, points);
+  EXPECT_EQ(surface_picture(), from_pairs);
+}
+
 TEST(Fillpoly, SelfIntersectingStarLeavesItsCentreEmpty) {
   start_surface(21, 21);
   setcolor(3);

@@ -121,6 +121,16 @@ TEST_F(FontLoading, UnloadMakesTheNextUseReadTheFileAgain) {
   EXPECT_NE(brix::gfx::stroked_font(TRIPLEX_FONT), nullptr);
 }
 
+TEST_F(FontLoading, TheErrorMessageNamesTheFontFile) {
+  state().driver_path = dir_.string();
+  fs::current_path(dir_);
+  settextstyle(GOTHIC_FONT, HORIZ_DIR, 4);
+  const int code = graphresult();
+  ASSERT_EQ(code, grFontNotFound);
+  EXPECT_NE(std::string(grapherrormsg(code)).find("GOTH.CHR"), std::string::npos)
+      << grapherrormsg(code);
+}
+
 TEST_F(FontLoading, ClosegraphDropsTheLoadedFonts) {
   settextstyle(SMALL_FONT, HORIZ_DIR, 4);
   ASSERT_EQ(brix::test::take_error(), grOk);

@@ -229,7 +229,9 @@ int main(int argc, char** argv) {
     std::fputs("},\n", out);
   }
   std::fputs("};\n\nconst unsigned char kGb2312Glyphs16[kGbGlyphBytes + 1] =\n", out);
-  int missing = 0;
+  // Unassigned cells show the hollow square by design; only assigned characters unifont
+  // lacks are worth a word.
+  int lacking = 0;
   for (const auto& cp : gb) {
     const HexGlyph* g = nullptr;
     if (cp) {
@@ -238,8 +240,8 @@ int main(int argc, char** argv) {
       for (uint8_t b : h.rows) any = any || b != 0;
       // unifont draws the ideographic space blank; that is right, keep it
       if (any || *cp == 0x3000) g = &h;
+      if (!g) ++lacking;
     }
-    if (!g) ++missing;
     const auto cell = cell16(g);
     write_bytes(out, cell.data(), cell.size());
   }
@@ -250,7 +252,10 @@ int main(int argc, char** argv) {
     std::remove(tmp.c_str());
     return 1;
   }
-  std::printf("make_font0_source: %d PC codes substituted, %d GB2312 cells marked missing\n",
-              substituted, missing);
+  if (substituted || lacking)
+    std::printf(
+        "make_font0_source: the fonts lack %d PC codes and %d GB2312 characters; they show as "
+        "a hollow square\n",
+        substituted, lacking);
   return 0;
 }

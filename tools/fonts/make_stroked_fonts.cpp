@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "hershey_glyphs.h"
@@ -26,6 +27,19 @@ constexpr FontPlan kPlans[] = {
     {"LITT.CHR", "LITT", "rowmans", 7},
     {"SANS.CHR", "SANS", "futural", 16},
     {"GOTH.CHR", "GOTH", "gothiceng", 16},
+};
+
+// Glyphs a set draws as another character: the roman sets have an up arrow for the caret,
+// and they and simplex Futura an opening quote for the grave accent. The replacements
+// come from the Futura sets, which share their metrics.
+struct GlyphSubstitute {
+  const char* font;    // four-character font name
+  int code;            // character code
+  const char* source;  // Hershey set whose glyph for the code replaces it
+};
+constexpr GlyphSubstitute kSubstitutes[] = {
+    {"TRIP", '^', "futural"}, {"TRIP", '`', "futuram"}, {"LITT", '^', "futural"},
+    {"LITT", '`', "futuram"}, {"SANS", '`', "futuram"},
 };
 
 // Hershey roman sets: capitals from y = -12 to the baseline at y = 9, first glyph is code 32.
@@ -70,7 +84,9 @@ bool build_font(const std::vector<brix::tools::HersheyGlyph>& glyphs, const Font
       int last_x = 1000, last_y = 1000;
       bool first = true;
       for (const auto& p : stroke) {
-        const int x = scaled(p.x - h.left, plan.cap_height);
+        // Rounded from the glyph's centre line, where the sets draw x = 0, so that symmetric
+        // glyphs stay symmetric at small scales.
+        const int x = scaled(p.x, plan.cap_height) - scaled(h.left, plan.cap_height);
         const int y = scaled(kHersheyBaseline - p.y, plan.cap_height);
         if (!in_7bit_range(x) || !in_7bit_range(y)) {
           *error = std::string(plan.source) + ": glyph " + std::to_string(code) + " too large";
@@ -92,6 +108,31 @@ bool build_font(const std::vector<brix::tools::HersheyGlyph>& glyphs, const Font
   return true;
 }
 
+using GlyphSet = std::vector<brix::tools::HersheyGlyph>;
+
+// A set's glyphs for codes 32-126, or nullopt with a message in *error.
+std::optional<GlyphSet> read_set(const std::string& dir, const char* source, std::string* error) {
+  auto glyphs = brix::tools::read_hershey_file(dir + "/" + source + ".jhf", error);
+  if (glyphs && glyphs->size() < static_cast<size_t>(kLastCode - kFirstCode + 1)) {
+    *error = std::string(source) + " has too few glyphs";
+    return std::nullopt;
+  }
+  return glyphs;
+}
+
+// Puts the substitutes of the plan's font into its set.
+bool substitute_glyphs(const std::string& dir, const FontPlan& plan, GlyphSet* glyphs,
+                       std::string* error) {
+  for (const GlyphSubstitute& s : kSubstitutes) {
+    if (std::string(s.font) != plan.name) continue;
+    const auto source = read_set(dir, s.source, error);
+    if (!source) return false;
+    const auto i = static_cast<size_t>(s.code - kFirstCode);
+    (*glyphs)[i] = (*source)[i];
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,13 +143,9 @@ int main(int argc, char** argv) {
   const std::string in_dir = argv[1], out_dir = argv[2];
   for (const FontPlan& plan : kPlans) {
     std::string error;
-    const auto glyphs = brix::tools::read_hershey_file(in_dir + "/" + plan.source + ".jhf", &error);
-    if (!glyphs) {
+    auto glyphs = read_set(in_dir, plan.source, &error);
+    if (!glyphs || !substitute_glyphs(in_dir, plan, &*glyphs, &error)) {
       std::fprintf(stderr, "make_stroked_fonts: %s\n", error.c_str());
-      return 1;
-    }
-    if (glyphs->size() < static_cast<size_t>(kLastCode - kFirstCode + 1)) {
-      std::fprintf(stderr, "make_stroked_fonts: %s has too few glyphs\n", plan.source);
       return 1;
     }
     brix::gfx::StrokedFont font;

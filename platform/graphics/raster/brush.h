@@ -16,6 +16,14 @@ struct Brush {
   std::array<bool, 8> row_uniform{};  // the row is one colour: a span is one memset
 };
 
+// The one colour of a brush whose every row is that colour, else -1.
+inline int solid_color(const Brush& brush) {
+  for (size_t r = 0; r < 8; ++r) {
+    if (!brush.row_uniform[r] || brush.rows[r][0] != brush.rows[0][0]) return -1;
+  }
+  return brush.rows[0][0];
+}
+
 // Builds the brush for pattern bits (most significant bit leftmost) in a colour.
 Brush make_brush(const std::array<uint8_t, 8>& bits, uint8_t color);
 

@@ -77,21 +77,72 @@ void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uin
   }
 }
 
+// Lines up to this long step the minor offset in 32.32 fixed point, rounded up: after at most
+// kMaxFixedMajor steps the error stays below 1 / (2 dmaj), too little to change a floor.
+constexpr int64_t kMaxFixedMajor = 46339;  // 2 dmaj (dmaj + 1) <= 2^32
+
+// run_steps for a line no longer than kMaxFixedMajor: each pixel's minor offset comes from
+// the step count alone, so pixels do not wait on each other's carries.
+template <WriteMode M, bool Solid>
+void run_steps_fixed(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
+  Surface& surf = state().surface;
+  const int64_t stride = surf.width;
+  const int64_t two_maj = s.dmaj > 0 ? 2 * s.dmaj : 1;  // a dot has no slope
+  const int64_t num = 2 * first * s.dmin + s.bias;
+  const int64_t m = num / two_maj, r = num % two_maj;
+  const int64_t a = s.a0 + s.sa * first, b = s.b0 + s.sb * m;
+  const int64_t x = s.x_major ? a : b, y = s.x_major ? b : a;
+  uint8_t* const p = surf.pixels.data() + y * stride + x;
+  const int64_t major_step = s.x_major ? s.sa : s.sa * stride;
+  const int64_t minor_step = s.x_major ? s.sb * stride : s.sb;
+  constexpr int kFractionBits = 32;
+  const uint64_t round_up = two_maj - 1;
+  uint64_t acc = ((static_cast<uint64_t>(r) << kFractionBits) + round_up) / two_maj;
+  const uint64_t step = ((static_cast<uint64_t>(2 * s.dmin) << kFractionBits) + round_up) / two_maj;
+  const int64_t count = last - first + 1;
+  for (int64_t j = 0; j < count; ++j) {
+    if (Solid || ((mask >> (15 - ((first + j) & 15))) & 1)) {
+      write_pixel<M>(p + j * major_step + static_cast<int64_t>(acc >> kFractionBits) * minor_step,
+                     color);
+    }
+    acc += step;
+  }
+}
+
+template <WriteMode M, bool Solid>
+void run_line(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
+  if (s.dmaj <= kMaxFixedMajor) {
+    run_steps_fixed<M, Solid>(s, first, last, color, mask);
+  } else {
+    run_steps<M, Solid>(s, first, last, color, mask);
+  }
+}
+
 void stroke_thin(ScreenPoint p, ScreenPoint q, uint8_t color, uint16_t mask, WriteMode mode,
                  const ClipRect& clip, SegmentEnds ends) {
   if (clip.empty() || mask == 0) return;
+  // Solid lines run upwards: a line and its reverse cover the same pixels, and after a fill,
+  // which runs downwards, the lowest rows are the ones still in the cache (polygon outlines).
+  if (mask == 0xFFFF && q.y > p.y) {
+    std::swap(p, q);
+    std::swap(ends.first, ends.last);
+  }
   const Stepper s = make_stepper(p, q);
   int64_t first = ends.first ? 0 : 1, last = ends.last ? s.dmaj : s.dmaj - 1;
-  const bool ok = s.x_major ? clip_steps(s, clip.x0, clip.x1, clip.y0, clip.y1, first, last)
-                            : clip_steps(s, clip.y0, clip.y1, clip.x0, clip.x1, first, last);
-  if (!ok) return;
+  // A line's pixels stay within the box of its ends: inside the clip, nothing to cut.
+  if (!clip.contains(p.x, p.y) || !clip.contains(q.x, q.y)) {
+    const bool ok = s.x_major ? clip_steps(s, clip.x0, clip.x1, clip.y0, clip.y1, first, last)
+                              : clip_steps(s, clip.y0, clip.y1, clip.x0, clip.x1, first, last);
+    if (!ok) return;
+  }
+  if (first > last) return;
   const bool solid = mask == 0xFFFF;
   if (mode == WriteMode::Copy) {
-    solid ? run_steps<WriteMode::Copy, true>(s, first, last, color, mask)
-          : run_steps<WriteMode::Copy, false>(s, first, last, color, mask);
+    solid ? run_line<WriteMode::Copy, true>(s, first, last, color, mask)
+          : run_line<WriteMode::Copy, false>(s, first, last, color, mask);
   } else {
-    solid ? run_steps<WriteMode::Xor, true>(s, first, last, color, mask)
-          : run_steps<WriteMode::Xor, false>(s, first, last, color, mask);
+    solid ? run_line<WriteMode::Xor, true>(s, first, last, color, mask)
+          : run_line<WriteMode::Xor, false>(s, first, last, color, mask);
   }
 }
 

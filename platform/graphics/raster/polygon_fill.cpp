@@ -1,110 +1,142 @@
 #include "polygon_fill.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 #include <vector>
 
-#include "wide_math.h"
+#include "edge_crossing.h"
+
+// A row's spans come from the whole pixels either side of each crossing: floor f and ceiling
+// c. A pixel x lies right of a crossing exactly when f < x and on or right of it exactly when
+// c <= x, so the pixels filled depend only on those integers. Sorting the crossings by
+// exact position sorts the f's and the c's alike, and crossings with equal f and c are
+// interchangeable: the spans [c(2k), f(2k+1)] of the separately sorted c's and f's are the
+// spans of the exactly sorted crossings, with no rational comparison and no care for where
+// edges cross.
 
 namespace brix::gfx {
 namespace {
 
-struct Edge {
-  int64_t x_top, y_top, y_bottom;  // y_top < y_bottom
-  int64_t dx;
-};
+// Spans of one row, cut to the clip's columns; Solid spans are one memset.
+template <bool Solid>
+struct RowSpans {
+  const Brush& brush;
+  uint8_t color;
+  int64_t x0, x1;
 
-// An edge crossing the current row at x = whole + rem / den exactly, stepped row by row.
-struct ActiveEdge {
-  int64_t y_bottom;
-  int64_t whole, rem, den;  // 0 <= rem < den
-  int64_t step_whole, step_rem;
-
-  int64_t ceil_x() const { return whole + (rem > 0 ? 1 : 0); }
-  void advance() {  // branch-free: the carry pattern of a slope predicts badly
-    rem += step_rem;
-    const bool carry = rem >= den;
-    rem -= carry ? den : 0;
-    whole += step_whole + (carry ? 1 : 0);
-  }
-  friend bool operator<(const ActiveEdge& a, const ActiveEdge& b) {
-    if (a.whole != b.whole) return a.whole < b.whole;
-    return Wide{a.rem} * b.den < Wide{b.rem} * a.den;
+  void fill(uint8_t* row, int64_t y, int64_t c, int64_t f) const {
+    const int64_t lo = std::max(c, x0), hi = std::min(f, x1);
+    if (lo > hi) return;
+    if constexpr (Solid) {
+      std::memset(row + lo, color, static_cast<size_t>(hi - lo + 1));
+    } else {
+      fill_row_span(row, static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi), brush);
+    }
   }
 };
 
-ActiveEdge start_edge(const Edge& e, int64_t y) {
-  ActiveEdge a{};
-  a.y_bottom = e.y_bottom;
-  a.den = e.y_bottom - e.y_top;
-  a.step_whole = static_cast<int64_t>(floor_div(e.dx, a.den));
-  a.step_rem = e.dx - a.step_whole * a.den;
-  const Wide total = Wide{y - e.y_top} * e.dx;
-  const Wide q = floor_div(total, a.den);
-  a.whole = e.x_top + static_cast<int64_t>(q);
-  a.rem = static_cast<int64_t>(total - q * a.den);
-  return a;
+inline void order(int64_t& a, int64_t& b) {
+  const int64_t lo = std::min(a, b);
+  b = std::max(a, b);
+  a = lo;
 }
 
-// The active edges stay nearly sorted from row to row: insertion sort costs about one
-// comparison per edge.
-template <typename Edges>
-void sort_crossings(Edges& active) {
-  for (size_t i = 1; i < active.size(); ++i) {
-    for (size_t j = i; j > 0 && active[j] < active[j - 1]; --j) std::swap(active[j], active[j - 1]);
+// Rows [y, end) with two active edges, kept in locals.
+template <typename Crossing, typename Spans>
+void fill_band_of_two(Crossing* active, int64_t y, int64_t end, uint8_t* row, size_t stride,
+                      const Spans& spans) {
+  Crossing a = active[0], b = active[1];
+  for (;;) {
+    spans.fill(row, y, std::min(a.ceil_x(), b.ceil_x()), std::max(a.floor_x(), b.floor_x()));
+    if (++y == end) break;
+    a.advance();
+    b.advance();
+    row += stride;
+  }
+  active[0] = a;
+  active[1] = b;
+}
+
+// Rows [y, end) with four active edges: a sorting network over the c's and over the f's.
+template <typename Crossing, typename Spans>
+void fill_band_of_four(Crossing* active, int64_t y, int64_t end, uint8_t* row, size_t stride,
+                       const Spans& spans) {
+  Crossing e0 = active[0], e1 = active[1], e2 = active[2], e3 = active[3];
+  for (;;) {
+    int64_t c0 = e0.ceil_x(), c1 = e1.ceil_x(), c2 = e2.ceil_x(), c3 = e3.ceil_x();
+    int64_t f0 = e0.floor_x(), f1 = e1.floor_x(), f2 = e2.floor_x(), f3 = e3.floor_x();
+    order(c0, c1), order(c2, c3), order(c0, c2), order(c1, c3), order(c1, c2);
+    order(f0, f1), order(f2, f3), order(f0, f2), order(f1, f3), order(f1, f2);
+    spans.fill(row, y, c0, f1);
+    spans.fill(row, y, c2, f3);
+    if (++y == end) break;
+    e0.advance(), e1.advance(), e2.advance(), e3.advance();
+    row += stride;
+  }
+  active[0] = e0, active[1] = e1, active[2] = e2, active[3] = e3;
+}
+
+// Any number of active edges, kept sorted by f + c (which orders them as f and c both do);
+// they stay nearly sorted from row to row, so insertion sort costs about a comparison each.
+template <typename Crossing, typename Spans>
+void fill_band_of_any(Crossing* active, size_t n, int64_t y, int64_t end, uint8_t* row,
+                      size_t stride, const Spans& spans) {
+  const auto key = [](const Crossing& e) { return e.floor_x() + e.ceil_x(); };
+  for (;;) {
+    for (size_t i = 1; i < n; ++i) {
+      for (size_t j = i; j > 0 && key(active[j]) < key(active[j - 1]); --j) {
+        std::swap(active[j], active[j - 1]);
+      }
+    }
+    for (size_t i = 0; i + 1 < n; i += 2) {
+      spans.fill(row, y, active[i].ceil_x(), active[i + 1].floor_x());
+    }
+    if (++y == end) break;
+    for (size_t i = 0; i < n; ++i) active[i].advance();
+    row += stride;
   }
 }
 
-// Fills the spans of one row between sorted crossings.
-template <typename Edges>
-void fill_row(uint8_t* row, int64_t y, const Edges& edges, size_t n, const Brush& brush,
-              const ClipRect& clip) {
-  for (size_t i = 0; i + 1 < n; i += 2) {
-    const int64_t x0 = std::max<int64_t>(edges[i].ceil_x(), clip.x0);
-    const int64_t x1 = std::min<int64_t>(edges[i + 1].whole, clip.x1);
-    if (x0 <= x1) {
-      fill_row_span(row, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1), brush);
+// Rows [y, y_end] of the edges, sorted by top. Between two events (an edge starting or
+// ending) the active set stays the same; each band runs with its count fixed.
+template <typename Crossing, typename Spans>
+void fill_edges(const std::vector<PolygonEdge>& edges, int64_t y, int64_t y_end,
+                const Spans& spans) {
+  static std::vector<Crossing> active;  // drawing is single-threaded; keeps its capacity
+  active.clear();
+  Surface& surf = state().surface;
+  const size_t stride = static_cast<size_t>(surf.width);
+  size_t next = 0;
+  while (y <= y_end) {
+    std::erase_if(active, [y](const Crossing& a) { return a.y_bottom <= y; });
+    for (; next < edges.size() && edges[next].y_top <= y; ++next) {
+      if (edges[next].y_bottom > y) active.push_back(Crossing::start(edges[next], y));
+    }
+    int64_t event = next < edges.size() ? edges[next].y_top : y_end + 1;
+    for (const Crossing& a : active) event = std::min(event, a.y_bottom);
+    event = std::min(event, y_end + 1);
+    uint8_t* row = surf.row(static_cast<int>(y));
+    if (active.size() == 2) {
+      fill_band_of_two(active.data(), y, event, row, stride, spans);
+    } else if (active.size() == 4) {
+      fill_band_of_four(active.data(), y, event, row, stride, spans);
+    } else {
+      fill_band_of_any(active.data(), active.size(), y, event, row, stride, spans);
+    }
+    y = event;
+    if (y <= y_end) {
+      for (Crossing& a : active) a.advance();
     }
   }
 }
 
-// Rows [y, end) with exactly N active edges, kept in locals.
-template <size_t N>
-void fill_band_of(std::vector<ActiveEdge>& active, int64_t y, int64_t end, uint8_t* row,
-                  size_t stride, const Brush& brush, const ClipRect& clip) {
-  std::array<ActiveEdge, N> e;
-  std::copy(active.begin(), active.end(), e.begin());
-  for (;;) {
-    sort_crossings(e);
-    fill_row(row, y, e, N, brush, clip);
-    if (++y == end) break;
-    for (ActiveEdge& a : e) a.advance();
-    row += stride;
-  }
-  std::copy(e.begin(), e.end(), active.begin());
-}
-
-// Fills rows [y, end), between two events: the active edges stay the same, only their order
-// can change. The common counts, two and four, run in locals.
-void fill_band(std::vector<ActiveEdge>& active, int64_t y, int64_t end, const Brush& brush,
-               const ClipRect& clip) {
-  Surface& surf = state().surface;
-  uint8_t* row = surf.row(static_cast<int>(y));
-  const size_t stride = static_cast<size_t>(surf.width);
-  switch (active.size()) {
-    case 2:
-      return fill_band_of<2>(active, y, end, row, stride, brush, clip);
-    case 4:
-      return fill_band_of<4>(active, y, end, row, stride, brush, clip);
-    default:
-      break;
-  }
-  for (;;) {
-    sort_crossings(active);
-    fill_row(row, y, active, active.size(), brush, clip);
-    if (++y == end) break;
-    for (ActiveEdge& a : active) a.advance();
-    row += stride;
+template <typename Spans>
+void fill_edges_with(const std::vector<PolygonEdge>& edges, bool fixed_point, int64_t y,
+                     int64_t y_end, const Spans& spans) {
+  if (fixed_point) {
+    fill_edges<FixedCrossing>(edges, y, y_end, spans);
+  } else {
+    fill_edges<ExactCrossing>(edges, y, y_end, spans);
   }
 }
 
@@ -113,40 +145,31 @@ void fill_band(std::vector<ActiveEdge>& active, int64_t y, int64_t end, const Br
 void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& brush,
                            const ClipRect& clip) {
   if (clip.empty() || points.size() < 3) return;
-  std::vector<Edge> edges;
-  edges.reserve(points.size());
+  static std::vector<PolygonEdge> edges;  // drawing is single-threaded; keeps its capacity
+  edges.clear();
+  bool fixed_point = true;
   for (size_t i = 0; i < points.size(); ++i) {
     ScreenPoint a = points[i], b = points[(i + 1) % points.size()];
     if (a.y == b.y) continue;
     if (a.y > b.y) std::swap(a, b);
     if (b.y <= clip.y0 || a.y > clip.y1) continue;
     edges.push_back({a.x, a.y, b.y, b.x - a.x});
+    fixed_point = fixed_point && FixedCrossing::fits(edges.back());
   }
   if (edges.empty()) return;
   std::sort(edges.begin(), edges.end(),
-            [](const Edge& l, const Edge& r) { return l.y_top < r.y_top; });
+            [](const PolygonEdge& l, const PolygonEdge& r) { return l.y_top < r.y_top; });
   int64_t y_end = clip.y0;
-  for (const Edge& e : edges) y_end = std::max(y_end, e.y_bottom - 1);
+  for (const PolygonEdge& e : edges) y_end = std::max(y_end, e.y_bottom - 1);
   y_end = std::min<int64_t>(y_end, clip.y1);
-
-  std::vector<ActiveEdge> active;
-  size_t next = 0;
-  int64_t y = std::max<int64_t>(clip.y0, edges.front().y_top);
-  while (y <= y_end) {
-    // Edges start and end only at events; between them the set stays and only its order
-    // can change where edges cross.
-    std::erase_if(active, [y](const ActiveEdge& a) { return a.y_bottom <= y; });
-    for (; next < edges.size() && edges[next].y_top <= y; ++next) {
-      if (edges[next].y_bottom > y) active.push_back(start_edge(edges[next], y));
-    }
-    int64_t event = next < edges.size() ? edges[next].y_top : y_end + 1;
-    for (const ActiveEdge& a : active) event = std::min(event, a.y_bottom);
-    event = std::min(event, y_end + 1);
-    fill_band(active, y, event, brush, clip);
-    y = event;
-    if (y <= y_end) {
-      for (ActiveEdge& a : active) a.advance();
-    }
+  const int64_t y = std::max<int64_t>(clip.y0, edges.front().y_top);
+  const int color = solid_color(brush);
+  if (color >= 0) {
+    const RowSpans<true> spans{brush, static_cast<uint8_t>(color), clip.x0, clip.x1};
+    fill_edges_with(edges, fixed_point, y, y_end, spans);
+  } else {
+    const RowSpans<false> spans{brush, 0, clip.x0, clip.x1};
+    fill_edges_with(edges, fixed_point, y, y_end, spans);
   }
 }
 

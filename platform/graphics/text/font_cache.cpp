@@ -49,6 +49,7 @@ int ensure_stroked_font(int font) {
   auto& slot = cache()[static_cast<size_t>(font)];
   if (slot) return grOk;
   const std::string& dir = state().driver_path;
+  state().font_file = name;
   auto bytes = read_file(join_path(dir, name));
   if (!bytes && !dir.empty()) bytes = read_file(name);
   if (!bytes) return grFontNotFound;

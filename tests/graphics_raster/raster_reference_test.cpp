@@ -1,0 +1,175 @@
+// The fast raster kernels against straightforward references over many random shapes: the
+// polygon fill against a per-pixel even-odd test, lines against the nearest-pixel rule.
+// Identical pixels required; a failure names the shape.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "raster/line_kernel.h"
+#include "raster/polygon_fill.h"
+#include "raster/wide_math.h"
+#include "state.h"
+
+namespace brix::gfx::test {
+namespace {
+
+constexpr int kWidth = 41, kHeight = 33;
+
+// Pixel (x, y) is filled when an odd number of edge crossings of row y lie left of x, or one
+// lies exactly on it; an edge crosses the rows [top, bottom) and horizontal edges none.
+bool reference_inside(const std::vector<ScreenPoint>& pts, int64_t x, int64_t y) {
+  int left = 0;
+  bool on = false;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    ScreenPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+    if (a.y > b.y) std::swap(a, b);
+    if (!(a.y <= y && y < b.y)) continue;
+    // Crossing x = a.x + (y - a.y) (b.x - a.x) / (b.y - a.y), compared with x exactly.
+    const Wide lhs = Wide{y - a.y} * (b.x - a.x), rhs = Wide{x - a.x} * (b.y - a.y);
+    left += lhs < rhs ? 1 : 0;
+    on = on || lhs == rhs;
+  }
+  return (left % 2 == 1) || on;
+}
+
+std::string describe(const std::vector<ScreenPoint>& pts, const ClipRect& clip) {
+  std::ostringstream out;
+  out << "clip " << clip.x0 << ',' << clip.y0 << ".." << clip.x1 << ',' << clip.y1 << " points";
+  for (const ScreenPoint& p : pts) out << " (" << p.x << ',' << p.y << ')';
+  return out.str();
+}
+
+enum class Shape { OnScreen, Degenerate, Large, Huge, Many };
+
+// Random polygons of one kind; all but OnScreen reach well past the surface.
+std::vector<ScreenPoint> random_polygon(Shape shape, std::mt19937_64& rng) {
+  const auto uniform = [&](int64_t lo, int64_t hi) {
+    return std::uniform_int_distribution<int64_t>(lo, hi)(rng);
+  };
+  const size_t n = shape == Shape::Many ? static_cast<size_t>(uniform(8, 14))
+                                        : static_cast<size_t>(uniform(3, 6));
+  std::vector<ScreenPoint> pts;
+  for (size_t i = 0; i < n; ++i) {
+    ScreenPoint p;
+    switch (shape) {
+      case Shape::OnScreen:
+      case Shape::Many:
+        p = {uniform(-8, kWidth + 8), uniform(-8, kHeight + 8)};
+        break;
+      case Shape::Degenerate:  // repeated points, horizontal and vertical runs, lines
+        p = {uniform(-4, kWidth + 4), uniform(-4, kHeight + 4)};
+        if (i > 0 && uniform(0, 2) == 0) p = pts.back();
+        if (i > 0 && uniform(0, 2) == 0) p.y = pts.back().y;
+        if (i > 0 && uniform(0, 3) == 0) p.x = pts.back().x;
+        if (i > 1 && uniform(0, 3) == 0)
+          p = {2 * pts[i - 1].x - pts[i - 2].x, 2 * pts[i - 1].y - pts[i - 2].y};
+        break;
+      case Shape::Large:  // edges taller than the fixed-point stepper takes
+        p = {uniform(-100000, 100000), uniform(-100000, 100000)};
+        break;
+      case Shape::Huge:  // beyond 32 bits, as int input plus a viewport offset reaches
+        p = {uniform(-(int64_t{1} << 33), int64_t{1} << 33),
+             uniform(-(int64_t{1} << 33), int64_t{1} << 33)};
+        if (uniform(0, 1) == 0) p.y = uniform(-20, kHeight + 20);  // long, nearly flat edges
+        break;
+    }
+    pts.push_back(p);
+  }
+  return pts;
+}
+
+Brush random_brush(std::mt19937_64& rng) {
+  std::array<uint8_t, 8> bits;
+  for (uint8_t& b : bits) b = static_cast<uint8_t>(rng());
+  switch (rng() % 3) {
+    case 0:
+      return make_brush({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 7);
+    case 1:
+      return make_brush({0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00}, 9);  // rows uniform
+    default:
+      return make_brush(bits, 5);
+  }
+}
+
+TEST(PolygonFill, MatchesThePerPixelEvenOddReference) {
+  std::mt19937_64 rng(20261230);
+  const Shape shapes[] = {Shape::OnScreen, Shape::Degenerate, Shape::Large, Shape::Huge,
+                          Shape::Many};
+  for (const Shape shape : shapes) {
+    for (int round = 0; round < 1000; ++round) {
+      init_for_test(kWidth, kHeight);
+      const int cx0 = static_cast<int>(rng() % 10), cy0 = static_cast<int>(rng() % 10);
+      const ClipRect clip{cx0, cy0, kWidth - 1 - static_cast<int>(rng() % 10),
+                          kHeight - 1 - static_cast<int>(rng() % 10)};
+      const std::vector<ScreenPoint> pts = random_polygon(shape, rng);
+      const Brush brush = random_brush(rng);
+      fill_polygon_even_odd(pts, brush, clip);
+      const Surface& s = state().surface;
+      int wrong = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const bool filled = clip.contains(x, y) && reference_inside(pts, x, y);
+          const uint8_t want = filled ? brush.rows[y & 7][x & 7] : 0;
+          wrong += s.row(y)[x] != want ? 1 : 0;
+        }
+      }
+      ASSERT_EQ(wrong, 0) << "shape " << static_cast<int>(shape) << ' ' << describe(pts, clip);
+    }
+  }
+}
+
+// The pixel nearest the ideal line at each step of the major axis, a tie going towards the
+// end point; only the steps whose major coordinate lies on the surface.
+std::vector<uint8_t> reference_line(ScreenPoint p, ScreenPoint q, const ClipRect& clip) {
+  std::vector<uint8_t> px(static_cast<size_t>(kWidth) * kHeight, 0);
+  const int64_t dx = q.x - p.x, dy = q.y - p.y;
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const int64_t dmaj = x_major ? std::abs(dx) : std::abs(dy);
+  const int64_t dmin = x_major ? std::abs(dy) : std::abs(dx);
+  const int sa = (x_major ? dx : dy) < 0 ? -1 : 1, sb = (x_major ? dy : dx) < 0 ? -1 : 1;
+  const int64_t a0 = x_major ? p.x : p.y, b0 = x_major ? p.y : p.x;
+  const int64_t extent = x_major ? kWidth : kHeight;
+  for (int64_t a = 0; a < extent; ++a) {
+    const int64_t i = (a - a0) * sa;
+    if (i < 0 || i > dmaj) continue;
+    const int64_t m =
+        dmaj == 0
+            ? 0
+            : static_cast<int64_t>((Wide{2} * i * dmin + dmaj - (sa < 0 ? 1 : 0)) / (2 * dmaj));
+    const int64_t b = b0 + sb * m;
+    const int64_t x = x_major ? a : b, y = x_major ? b : a;
+    if (clip.contains(x, y)) px[static_cast<size_t>(y * kWidth + x)] = 1;
+  }
+  return px;
+}
+
+TEST(LineKernel, MatchesTheNearestPixelReference) {
+  std::mt19937_64 rng(1958);
+  const auto uniform = [&](int64_t lo, int64_t hi) {
+    return std::uniform_int_distribution<int64_t>(lo, hi)(rng);
+  };
+  // Reaches: on screen, around the fixed-point stepper's limit of 46339, and far beyond it.
+  const int64_t reaches[] = {kWidth + 10, 23000, 50000, int64_t{1} << 32};
+  for (const int64_t reach : reaches) {
+    for (int round = 0; round < 1000; ++round) {
+      init_for_test(kWidth, kHeight);
+      const ClipRect clip{static_cast<int>(rng() % 6), static_cast<int>(rng() % 6),
+                          kWidth - 1 - static_cast<int>(rng() % 6),
+                          kHeight - 1 - static_cast<int>(rng() % 6)};
+      // Through a point on the surface, so that long lines still show.
+      const ScreenPoint mid{uniform(0, kWidth - 1), uniform(0, kHeight - 1)};
+      const ScreenPoint d{uniform(-reach, reach), uniform(-reach, reach)};
+      const ScreenPoint p{mid.x - d.x / 2, mid.y - d.y / 2}, q{p.x + d.x, p.y + d.y};
+      stroke_segment(p, q, Pen{1, 0xFFFF, false, WriteMode::Copy}, clip);
+      ASSERT_EQ(state().surface.pixels, reference_line(p, q, clip))
+          << "line (" << p.x << ',' << p.y << ")-(" << q.x << ',' << q.y << ')';
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brix::gfx::test
