@@ -282,7 +282,7 @@ TEST_F(FrameFunctionTest, ChangeTextStyleEndsTheProgramWhenAFontCannotBeLoaded) 
   for (const BadFontCase& c : kBadFonts) {
     SCOPED_TRACE(c.name);
     FontFolder folder(c.present ? &c.content : nullptr);
-    Script().echo_output = true;  // death tests read the child's stderr
+    Script().echo = stderr;  // death tests read the child's stderr
     EXPECT_EXIT(changetextstyle(1, 0, 1), ::testing::ExitedWithCode(1), " Graphics System Error: ");
   }
 }

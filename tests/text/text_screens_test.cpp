@@ -1,13 +1,21 @@
 // Every text of the demo, placed as the demo's frame and screens place it, on a 320x200 and
-// a 640x480 screen: each must lie whole inside its window and show every Chinese glyph.
-// The screens are also written as PNG files (BRIX_PNG_DIR) for a person to look at.
+// a 640x480 screen: each must lie whole inside its window and show every Chinese glyph. One
+// case per screen, so CTest runs them side by side.
+//
+// For a person to look at them, the screens are written as PNG files on request only: set
+// BRIX_TEXT_PNG_DIR to a folder, or run `cmake --build build --target text_pngs`, which writes
+// them into build/tests/text/png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,8 +41,18 @@ struct Mode {
   const char* name;
 };
 
+void PrintTo(const Mode& m, std::ostream* os) {
+  *os << m.label;
+}
+
 constexpr Mode kModes[] = {{"mode0_320x200", 320, 200, 5.0 / 6.0, 0, "320 x 200"},
                            {"mode2_640x480", 640, 480, 1.0, 2, "640 x 480"}};
+
+// The folder the screens go to as PNG files; empty when nobody asked for them.
+std::string png_dir() {
+  const char* dir = std::getenv("BRIX_TEXT_PNG_DIR");
+  return dir != nullptr ? dir : "";
+}
 
 // Room around the screen for drawing a text unclipped.
 constexpr int kMargin = 320;
@@ -112,7 +130,9 @@ std::string gb_glyph_problems(const std::string& text) {
 
 class DemoScreen {
  public:
-  DemoScreen(const Mode& m, std::string name) : mode_(m), name_(std::move(name)) {
+  DemoScreen(const Mode& m, std::string name)
+      : mode_(m), name_(std::move(name)), png_dir_(png_dir()) {
+    if (png_dir_.empty()) return;
     composite_.resize(m.width, m.height);
     const int mx = maxx(), my = maxy();
     for (int x = 0; x <= mx; ++x)  // the frame and the prompt bar, for the picture only
@@ -157,17 +177,22 @@ class DemoScreen {
     const std::string where = name_ + " " + mode_.label + " " + items.front().what;
     for (const TextItem& t : items)
       EXPECT_EQ(gb_glyph_problems(t.text), "") << where << ": blank glyphs";
+    // Both renders always run, so a sanitized build sees every text drawn clipped and not;
+    // the screens are only scanned for what is checked.
     blank(mode_.width + 2 * kMargin, mode_.height + 2 * kMargin);
     for (const TextItem& t : items) draw(t, kMargin, false);
-    const long whole = ink_count();
-    ClipRect box = ink_box();
+    const Ink unclipped = must_fit ? ink() : Ink{};
+    const long whole = unclipped.count;
+    ClipRect box = unclipped.box;
     box = {box.x0 - kMargin, box.y0 - kMargin, box.x1 - kMargin, box.y1 - kMargin};
 
     blank(mode_.width, mode_.height);
     for (const TextItem& t : items) draw(t, 0, true);
-    const long shown = ink_count();
-    for (size_t i = 0; i < composite_.pixels.size(); ++i)
-      if (state().surface.pixels[i]) composite_.pixels[i] = state().surface.pixels[i];
+    if (!composite_.pixels.empty()) {
+      const uint8_t* drawn = state().surface.pixels.data();
+      for (size_t i = 0; i < composite_.pixels.size(); ++i)
+        if (drawn[i]) composite_.pixels[i] = drawn[i];
+    }
     if (!must_fit) return;
     EXPECT_GT(whole, 0) << where;
     EXPECT_GE(box.x0, window.x0) << where;
@@ -175,14 +200,15 @@ class DemoScreen {
     EXPECT_LE(box.x1, window.x1) << where;
     EXPECT_LE(box.y1, window.y1) << where;
     if (compare_counts) {
-      EXPECT_EQ(shown, whole) << where << ": glyphs lost to clipping";
+      EXPECT_EQ(ink_count(), whole) << where << ": glyphs lost to clipping";
     }
   }
 
+  // Writes the screen when PNG files were asked for.
   void write_png() {
-    const std::string dir = BRIX_PNG_DIR;
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + mode_.label + "_" + name_ + ".png";
+    if (png_dir_.empty()) return;
+    std::filesystem::create_directories(png_dir_);
+    const std::string path = png_dir_ + "/" + mode_.label + "_" + name_ + ".png";
     EXPECT_TRUE(brix::snapshot::write_png(path, composite_, brix::gfx::make_default_palette()))
         << path;
   }
@@ -192,33 +218,57 @@ class DemoScreen {
  private:
   Mode mode_;
   std::string name_;
-  brix::gfx::Surface composite_;
+  std::string png_dir_;
+  brix::gfx::Surface composite_;  // every text drawn so far, and the frame; only for a PNG
 };
 
-class DemoTexts : public ::testing::TestWithParam<Mode> {
+// A mode and one screen of it: a title, a font, or an entry of kScreenTitles.
+using ModeAnd = std::tuple<Mode, int>;
+
+template <typename Param>
+class TextsOf : public ::testing::TestWithParam<Param> {
  protected:
-  void SetUp() override { blank(GetParam().width, GetParam().height); }
+  void SetUp() override { blank(mode().width, mode().height); }
+  const Mode& mode() const {
+    if constexpr (std::is_same_v<Param, Mode>)
+      return this->GetParam();
+    else
+      return std::get<0>(this->GetParam());
+  }
+  int index() const { return std::get<1>(this->GetParam()); }
 };
 
-TEST_P(DemoTexts, TitleCard) {
-  const Mode& m = GetParam();
-  for (const std::string& name : {std::string(m.name), std::string("1024 x 768")}) {
-    std::string file_name = name;
-    std::replace(file_name.begin(), file_name.end(), ' ', '_');
-    DemoScreen s(m, "title_card_" + file_name);
-    s.header(kStatusTitleCard);
-    TextItem t{"mode title", s.main_window(), TRIPLEX_FONT, HORIZ_DIR, 4, CENTER_TEXT, BOTTOM_TEXT};
-    t.x = s.maxx() / 2;
-    t.y = s.maxy() / 2 - 16;
-    t.text = name.substr(0, 10) + " DEMO";
-    s.in_window(t);
-    s.prompt(nullptr);
-    s.write_png();
-  }
+class DemoTexts : public TextsOf<Mode> {};
+class TitleCardTexts : public TextsOf<ModeAnd> {};
+class FontScreenTexts : public TextsOf<ModeAnd> {};
+class OtherScreenTexts : public TextsOf<ModeAnd> {};
+
+// The mode names a title card shows: the mode's own, and a longer one cut after ten characters.
+std::string title_of(const Mode& m, int index) {
+  return index == 0 ? m.name : "1024 x 768";
+}
+
+std::string with_underscores(std::string text) {
+  std::replace(text.begin(), text.end(), ' ', '_');
+  return text;
+}
+
+TEST_P(TitleCardTexts, TitleCard) {
+  const Mode& m = mode();
+  const std::string name = title_of(m, index());
+  DemoScreen s(m, "title_card_" + with_underscores(name));
+  s.header(kStatusTitleCard);
+  TextItem t{"mode title", s.main_window(), TRIPLEX_FONT, HORIZ_DIR, 4, CENTER_TEXT, BOTTOM_TEXT};
+  t.x = s.maxx() / 2;
+  t.y = s.maxy() / 2 - 16;
+  t.text = name.substr(0, 10) + " DEMO";
+  s.in_window(t);
+  s.prompt(nullptr);
+  s.write_png();
 }
 
 TEST_P(DemoTexts, StatusTable) {
-  const Mode& m = GetParam();
+  const Mode& m = mode();
   DemoScreen s(m, "status_table");
   s.header(kStatusTableHeader);
   const Viewport sv = s.status_window();
@@ -266,104 +316,102 @@ TEST_P(DemoTexts, StatusTable) {
   s.write_png();
 }
 
-TEST_P(DemoTexts, CharacterSetScreens) {
-  const Mode& m = GetParam();
+TEST_P(FontScreenTexts, CharacterSetScreen) {
+  const Mode& m = mode();
   const int cga_sizes[5] = {1, 3, 7, 3, 3}, norm_sizes[5] = {1, 4, 7, 4, 4};
-  for (int font = 0; font < 5; ++font) {
-    DemoScreen s(m, "charset_font" + std::to_string(font));
-    s.header(std::string(kFontNames[font]) + kCharSetSuffix);
-    const Viewport vp = s.main_window();
-    const int wwidth = vp.right - vp.left, lwidth = 8;
-    const int size = font == 0 ? 1 : (s.maxy() < 200 ? cga_sizes[font] : norm_sizes[font]);
-    const Measure me = measure(font, HORIZ_DIR, size);
-    std::vector<TextItem> chars;
-    int x = 2, y = 3;
-    for (int ch = font == 0 ? 0 : 33; ch <= (font == 0 ? 255 : 126); ++ch) {
-      const std::string one(ch ? 1 : 0, static_cast<char>(ch));
-      if (ch) {
-        chars.push_back({"char " + std::to_string(ch), vp, font, HORIZ_DIR, size, LEFT_TEXT,
-                         TOP_TEXT, x, y, one});
-        settextstyle(font, HORIZ_DIR, size);
-        x += textwidth(one.c_str());
-      }
-      if (x + lwidth > wwidth) {
-        x = 2;
-        y += me.th + 3;
-      }
+  const int font = index();
+  DemoScreen s(m, "charset_font" + std::to_string(font));
+  s.header(std::string(kFontNames[font]) + kCharSetSuffix);
+  const Viewport vp = s.main_window();
+  const int wwidth = vp.right - vp.left, lwidth = 8;
+  const int size = font == 0 ? 1 : (s.maxy() < 200 ? cga_sizes[font] : norm_sizes[font]);
+  const Measure me = measure(font, HORIZ_DIR, size);
+  std::vector<TextItem> chars;
+  int x = 2, y = 3;
+  for (int ch = font == 0 ? 0 : 33; ch <= (font == 0 ? 255 : 126); ++ch) {
+    const std::string one(ch ? 1 : 0, static_cast<char>(ch));
+    if (ch) {
+      chars.push_back({"char " + std::to_string(ch), vp, font, HORIZ_DIR, size, LEFT_TEXT, TOP_TEXT,
+                       x, y, one});
+      settextstyle(font, HORIZ_DIR, size);
+      x += textwidth(one.c_str());
     }
-    // The wrap test lets the last glyph of a line start up to 8 dots before the edge: a
-    // wide stroked glyph may cross it there. Vertically everything must fit.
-    settextstyle(font, HORIZ_DIR, size);
-    const int overhang = font == 0 ? 0 : textwidth("W");
-    s.check(chars, {vp.left, vp.top, vp.right + overhang, vp.bottom}, true, font == 0);
-    s.prompt(nullptr);
-    s.write_png();
+    if (x + lwidth > wwidth) {
+      x = 2;
+      y += me.th + 3;
+    }
   }
+  // The wrap test lets the last glyph of a line start up to 8 dots before the edge: a
+  // wide stroked glyph may cross it there. Vertically everything must fit.
+  settextstyle(font, HORIZ_DIR, size);
+  const int overhang = font == 0 ? 0 : textwidth("W");
+  s.check(chars, {vp.left, vp.top, vp.right + overhang, vp.bottom}, true, font == 0);
+  s.prompt(nullptr);
+  s.write_png();
 }
 
-TEST_P(DemoTexts, TextDemoScreens) {
-  const Mode& m = GetParam();
+TEST_P(FontScreenTexts, TextDemoScreen) {
+  const Mode& m = mode();
   const int charsize[5] = {1, 3, 7, 3, 4};
-  for (int font = 0; font < 5; ++font) {
-    DemoScreen s(m, "textdemo_font" + std::to_string(font));
-    s.header(std::string(kFontNames[font]) + kDemoSuffix);
-    const Viewport vp = s.main_window();
-    Measure v = measure(font, VERT_DIR, charsize[font]);
-    TextItem vert{"vertical label", vp, font, VERT_DIR, charsize[font], CENTER_TEXT, BOTTOM_TEXT};
-    vert.x = 2 * v.tw_m;
-    vert.y = vp.bottom - 2 * v.th - (font == 0 ? 10 : 0);
-    vert.text = font == 0 ? kVerticalLabel0 : "Vertical";
-    s.in_window(vert);
+  const int font = index();
+  DemoScreen s(m, "textdemo_font" + std::to_string(font));
+  s.header(std::string(kFontNames[font]) + kDemoSuffix);
+  const Viewport vp = s.main_window();
+  Measure v = measure(font, VERT_DIR, charsize[font]);
+  TextItem vert{"vertical label", vp, font, VERT_DIR, charsize[font], CENTER_TEXT, BOTTOM_TEXT};
+  vert.x = 2 * v.tw_m;
+  vert.y = vp.bottom - 2 * v.th - (font == 0 ? 10 : 0);
+  vert.text = font == 0 ? kVerticalLabel0 : "Vertical";
+  s.in_window(vert);
 
-    const Measure h = measure(font, HORIZ_DIR, charsize[font]);
-    TextItem horiz{"horizontal label", vp,       font,       HORIZ_DIR, charsize[font],
-                   LEFT_TEXT,          TOP_TEXT, 2 * h.tw_m, 2};
-    horiz.text = font == 0 ? kHorizontalLabel0 : "Horizontal";
-    s.in_window(horiz);
+  const Measure h = measure(font, HORIZ_DIR, charsize[font]);
+  TextItem horiz{"horizontal label", vp,       font,       HORIZ_DIR, charsize[font],
+                 LEFT_TEXT,          TOP_TEXT, 2 * h.tw_m, 2};
+  horiz.text = font == 0 ? kHorizontalLabel0 : "Horizontal";
+  s.in_window(horiz);
 
-    const int x = (vp.right - vp.left) / 2;
-    int y = h.th, last_h = 0;
-    for (int i = 1; i <= 4; ++i) {
-      const int size = font == 2 ? i + 3 : i;
-      last_h = measure(font, HORIZ_DIR, size).th;
-      y += last_h;
-      TextItem cap{"size caption " + std::to_string(size),
-                   vp,
-                   font,
-                   HORIZ_DIR,
-                   size,
-                   CENTER_TEXT,
-                   CENTER_TEXT,
-                   x,
-                   y,
-                   "Size " + std::to_string(size)};
-      s.in_window(cap);
-    }
-    if (font > 0) {
-      y += last_h / 2;
-      TextItem user{"user size",
-                    vp,
-                    font,
-                    HORIZ_DIR,
-                    USER_CHAR_SIZE,
-                    CENTER_TEXT,
-                    TOP_TEXT,
-                    (vp.right - vp.left) / 2,
-                    y,
-                    "User Defined Size",
-                    5,
-                    6,
-                    3,
-                    2};
-      s.in_window(user);
-    }
-    s.prompt(nullptr);
-    s.write_png();
+  const int x = (vp.right - vp.left) / 2;
+  int y = h.th, last_h = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const int size = font == 2 ? i + 3 : i;
+    last_h = measure(font, HORIZ_DIR, size).th;
+    y += last_h;
+    TextItem cap{"size caption " + std::to_string(size),
+                 vp,
+                 font,
+                 HORIZ_DIR,
+                 size,
+                 CENTER_TEXT,
+                 CENTER_TEXT,
+                 x,
+                 y,
+                 "Size " + std::to_string(size)};
+    s.in_window(cap);
   }
+  if (font > 0) {
+    y += last_h / 2;
+    TextItem user{"user size",
+                  vp,
+                  font,
+                  HORIZ_DIR,
+                  USER_CHAR_SIZE,
+                  CENTER_TEXT,
+                  TOP_TEXT,
+                  (vp.right - vp.left) / 2,
+                  y,
+                  "User Defined Size",
+                  5,
+                  6,
+                  3,
+                  2};
+    s.in_window(user);
+  }
+  s.prompt(nullptr);
+  s.write_png();
 }
 
 TEST_P(DemoTexts, PieChartTexts) {
-  const Mode& m = GetParam();
+  const Mode& m = mode();
   DemoScreen s(m, "pie");
   s.header(kPieHeader);
   const Viewport vp = s.main_window();
@@ -397,38 +445,61 @@ TEST_P(DemoTexts, PieChartTexts) {
   s.write_png();
 }
 
-TEST_P(DemoTexts, OtherScreens) {
-  const Mode& m = GetParam();
-  for (int i = 0; i < kScreenTitleCount; ++i) {
-    const ScreenTitle& st = kScreenTitles[i];
-    DemoScreen s(m, st.name);
-    s.header(st.header);
-    const Viewport vp = s.main_window();
-    const std::string name = st.name;
-    const int cx = (vp.right - vp.left) / 2, cy = (vp.bottom - vp.top) / 2;
-    if (name == "bar3d" || name == "bars")
-      s.in_window({"caption", vp, DEFAULT_FONT, HORIZ_DIR, 2, CENTER_TEXT, TOP_TEXT, s.maxx() / 2,
-                   6, name == "bars" ? kBarCaption : kBar3DCaption});
-    if (name == "line_styles") {
-      const int step = (vp.right - vp.left) / 11;
-      s.in_window({"normal width", vp, DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT, 35, 10,
-                   kNormalWidth});
-      s.in_window({"thick width", vp, DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT,
-                   35 + 6 * step, 10, kThickWidth});
-    }
-    if (name == "crt_before" || name == "crt_after")
-      s.in_window({"centre text", vp, DEFAULT_FONT, HORIZ_DIR, 1, CENTER_TEXT, CENTER_TEXT, cx, cy,
-                   name == "crt_before" ? kInGraphics : kBackInGraphics});
-    if (name == "farewell")  // ten glyphs of 32 dots: one pixel too wide for 320
-      s.in_window(
-          {"farewell", vp, DEFAULT_FONT, HORIZ_DIR, 2, CENTER_TEXT, CENTER_TEXT, cx, cy, kFarewell},
-          m.width >= 640);
-    s.prompt(st.prompt);
-    s.write_png();
+TEST_P(OtherScreenTexts, OtherScreen) {
+  const Mode& m = mode();
+  const ScreenTitle& st = kScreenTitles[index()];
+  DemoScreen s(m, st.name);
+  s.header(st.header);
+  const Viewport vp = s.main_window();
+  const std::string name = st.name;
+  const int cx = (vp.right - vp.left) / 2, cy = (vp.bottom - vp.top) / 2;
+  if (name == "bar3d" || name == "bars")
+    s.in_window({"caption", vp, DEFAULT_FONT, HORIZ_DIR, 2, CENTER_TEXT, TOP_TEXT, s.maxx() / 2, 6,
+                 name == "bars" ? kBarCaption : kBar3DCaption});
+  if (name == "line_styles") {
+    const int step = (vp.right - vp.left) / 11;
+    s.in_window({"normal width", vp, DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT, 35, 10,
+                 kNormalWidth});
+    s.in_window({"thick width", vp, DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT, 35 + 6 * step,
+                 10, kThickWidth});
   }
+  if (name == "crt_before" || name == "crt_after")
+    s.in_window({"centre text", vp, DEFAULT_FONT, HORIZ_DIR, 1, CENTER_TEXT, CENTER_TEXT, cx, cy,
+                 name == "crt_before" ? kInGraphics : kBackInGraphics});
+  if (name == "farewell")  // ten glyphs of 32 dots: one pixel too wide for 320
+    s.in_window(
+        {"farewell", vp, DEFAULT_FONT, HORIZ_DIR, 2, CENTER_TEXT, CENTER_TEXT, cx, cy, kFarewell},
+        m.width >= 640);
+  s.prompt(st.prompt);
+  s.write_png();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DemoTexts, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Test names: the mode's label, then the title, font or screen.
+std::string title_case_name(const ::testing::TestParamInfo<ModeAnd>& info) {
+  const Mode& m = std::get<0>(info.param);
+  return std::string(m.label) + "_" + with_underscores(title_of(m, std::get<1>(info.param)));
+}
+std::string font_case_name(const ::testing::TestParamInfo<ModeAnd>& info) {
+  return std::string(std::get<0>(info.param).label) + "_font" +
+         std::to_string(std::get<1>(info.param));
+}
+std::string screen_case_name(const ::testing::TestParamInfo<ModeAnd>& info) {
+  return std::string(std::get<0>(info.param).label) + "_" +
+         kScreenTitles[std::get<1>(info.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TitleCardTexts,
+                         ::testing::Combine(::testing::ValuesIn(kModes), ::testing::Range(0, 2)),
+                         title_case_name);
+INSTANTIATE_TEST_SUITE_P(Modes, FontScreenTexts,
+                         ::testing::Combine(::testing::ValuesIn(kModes), ::testing::Range(0, 5)),
+                         font_case_name);
+INSTANTIATE_TEST_SUITE_P(Modes, OtherScreenTexts,
+                         ::testing::Combine(::testing::ValuesIn(kModes),
+                                            ::testing::Range(0, kScreenTitleCount)),
+                         screen_case_name);
 
 }  // namespace

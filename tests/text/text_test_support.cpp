@@ -1,6 +1,7 @@
 #include "text_test_support.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/font_cache.h"
 
@@ -22,23 +23,49 @@ int take_error() {
   return e;
 }
 
+namespace {
+
+// Each pixel that is not 0, in order. Screens in these tests are mostly blank, so whole zero
+// words are skipped: a sanitized debug build scans a 1280 x 1120 canvas in about a millisecond.
+template <typename OnInk>
+void for_each_ink(const gfx::Surface& s, OnInk on_ink) {
+  const uint8_t* p = s.pixels.data();
+  const size_t n = s.pixels.size();
+  for (size_t i = 0; i < n;) {
+    uint64_t word = 1;
+    if (i + sizeof word <= n) std::memcpy(&word, p + i, sizeof word);
+    if (word == 0) {
+      i += sizeof word;
+      continue;
+    }
+    for (const size_t end = std::min(n, i + sizeof word); i < end; ++i)
+      if (p[i]) on_ink(static_cast<int>(i % s.width), static_cast<int>(i / s.width));
+  }
+}
+
+}  // namespace
+
 long ink_count() {
-  const auto& p = gfx::state().surface.pixels;
-  return static_cast<long>(std::count_if(p.begin(), p.end(), [](uint8_t v) { return v != 0; }));
+  long count = 0;
+  for_each_ink(gfx::state().surface, [&count](int, int) { ++count; });
+  return count;
 }
 
 gfx::ClipRect ink_box() {
+  return ink().box;
+}
+
+Ink ink() {
   const gfx::Surface& s = gfx::state().surface;
-  gfx::ClipRect box{s.width, s.height, -1, -1};
-  for (int y = 0; y < s.height; ++y)
-    for (int x = 0; x < s.width; ++x)
-      if (s.row(y)[x]) {
-        box.x0 = std::min(box.x0, x);
-        box.y0 = std::min(box.y0, y);
-        box.x1 = std::max(box.x1, x);
-        box.y1 = std::max(box.y1, y);
-      }
-  return box;
+  Ink ink{0, {s.width, s.height, -1, -1}};
+  for_each_ink(s, [&ink](int x, int y) {
+    ++ink.count;
+    ink.box.x0 = std::min(ink.box.x0, x);
+    ink.box.y0 = std::min(ink.box.y0, y);
+    ink.box.x1 = std::max(ink.box.x1, x);
+    ink.box.y1 = std::max(ink.box.y1, y);
+  });
+  return ink;
 }
 
 std::string picture(int x0, int y0, int x1, int y1) {

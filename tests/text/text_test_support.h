@@ -25,6 +25,13 @@ long ink_count();
 // Smallest rectangle holding every non-zero pixel; empty() when there is none.
 gfx::ClipRect ink_box();
 
+// Both of the above in one pass over the screen.
+struct Ink {
+  long count;
+  gfx::ClipRect box;
+};
+Ink ink();
+
 // The screen as text, '#' for ink, '.' for 0, rows separated by '\n'.
 std::string picture(int x0, int y0, int x1, int y1);
 

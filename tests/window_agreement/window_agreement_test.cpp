@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
 #include <thread>
@@ -100,14 +101,16 @@ class WindowAgreement : public ::testing::Test {
 };
 
 TEST_F(WindowAgreement, FirstScreensOfModeTwoShowTheRecordedFrames) {
-  const CommandResult rec = run(
-      std::string("'") + BRIX_RECORD_EXE + "' --modes 2 --no-sheets --out '" + dir_ + "/frames'",
-      60);
-  ASSERT_EQ(rec.status, 0) << rec.output;
-
   // Larger than the mode, so the window shows it 1:1.
   XSession x("1280x1024x24", dir_ + "/xvfb.log");
   ASSERT_FALSE(x.display().empty()) << x.error();
+  // Recorded while the window comes up and walks through modes 0 and 1. Few polls and moves
+  // are enough: screens that draw until a key comes are only compared where they are fixed.
+  std::future<CommandResult> recording =
+      std::async(std::launch::async, run,
+                 std::string("'") + BRIX_RECORD_EXE + "' --modes 2 --no-sheets --polls 20 " +
+                     "--moves 4 --out '" + dir_ + "/frames'",
+                 60);
   Child demo = start({BRIXDEMO_EXE}, BRIX_RUN_DIR, x.display(), dir_ + "/demo.log");
   ASSERT_GT(demo.pid(), 0) << "cannot start " << BRIXDEMO_EXE;
   const std::string window = x.find_window("BRIXDEMO", 20);
@@ -115,6 +118,8 @@ TEST_F(WindowAgreement, FirstScreensOfModeTwoShowTheRecordedFrames) {
   ASSERT_TRUE(x.focus(window));
   // Modes 0 and 1: every key wait answered, so the demo stops at the first prompt of mode 2.
   ASSERT_TRUE(x.press(std::vector<std::string>(2 * kKeyWaitsPerMode, "Return")));
+  const CommandResult rec = recording.get();
+  ASSERT_EQ(rec.status, 0) << rec.output;
 
   for (const char* screen : kScreens) {
     SCOPED_TRACE(screen);

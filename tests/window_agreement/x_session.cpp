@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,12 +153,18 @@ std::string XSession::x(const std::string& command) const {
 }
 
 std::string XSession::find_window(const std::string& name, int seconds) {
-  const CommandResult r = run(x("xdotool search --sync --name " + quoted(name)), seconds);
-  if (r.status != 0) return "";
-  std::istringstream lines(r.output);
-  std::string id;
-  lines >> id;
-  return id;
+  // Asked every 20 ms rather than with --sync, which looks only twice a second.
+  const std::string search = x("xdotool search --name " + quoted(name));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  const timespec tick{0, 20 * 1000000L};
+  do {
+    const CommandResult r = run(search);
+    std::istringstream lines(r.output);
+    std::string id;
+    if (r.status == 0 && lines >> id) return id;
+    nanosleep(&tick, nullptr);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return "";
 }
 
 bool XSession::focus(const std::string& window) {

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "demo.h"
 #include "screen_fixture.h"
 
-namespace screens_test {
+namespace brix::demo_test {
 namespace {
 
 class TextScreens : public ScreenTest {};
@@ -48,21 +49,27 @@ struct DumpCase {
   int16_t sizes[5];       // of fonts 0 to 4
 };
 
+void PrintTo(const DumpCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.width << " x " << c.height << ", sizes";
+  for (int16_t size : c.sizes) *os << " " << size;
+}
+
 class TextDumpPages : public TextScreens, public ::testing::WithParamInterface<DumpCase> {};
 
 TEST_P(TextDumpPages, EveryPageWrapsAtTheFrameFontsWidthAndUsesItsSize) {
   const DumpCase c = GetParam();
-  EnterScreen(c.width, c.height);
+  EnterModeOrScreen(c.width, c.height);
   ScheduleKeys({' ', ' ', ' ', ' ', ' '});
   TextDump();
-  ASSERT_EQ(Frames().size(), 5u);
+  ASSERT_EQ(Script().prompts.size(), 5u);
 
   const viewporttype vp = FrameViewport();
   for (int font = 0; font < 5; ++font) {
     SCOPED_TRACE(testing::Message() << "font " << font << " size " << c.sizes[font]);
     const Frame expected = DrawnAlone([&] { DrawExpectedPage(vp, font, c.sizes[font]); });
     ASSERT_GT(LitPixels(expected, vp.left, vp.top, vp.right, vp.bottom), 0);
-    EXPECT_EQ(DifferingPixels(Frames()[font], expected, vp.left, vp.top, vp.right, vp.bottom), 0);
+    EXPECT_EQ(
+        DifferingPixels(Script().prompts[font], expected, vp.left, vp.top, vp.right, vp.bottom), 0);
   }
 }
 
@@ -79,8 +86,8 @@ TEST_F(TextScreens, TextDumpPutsSeventyNineCharactersOnALineOfFontZero) {
   EnterMode(2);
   ScheduleKeys({' ', ' ', ' ', ' ', ' '});
   TextDump();
-  ASSERT_EQ(Frames().size(), 5u);
-  const Frame& page = Frames()[0];
+  ASSERT_EQ(Script().prompts.size(), 5u);
+  const Frame& page = Script().prompts[0];
 
   for (int ch : {1, 65, 79, 80, 158, 159, 254}) {
     const int x = 1 + 2 + 8 * ((ch - 1) % 79);
@@ -103,8 +110,8 @@ TEST_P(TextDemoCaptions, CaptionsNameTheSizesTheyAreDrawnIn) {
   EnterMode(2);
   ScheduleKeys({' ', ' ', ' ', ' ', ' '});
   TextDemo();
-  ASSERT_EQ(Frames().size(), 5u);
-  const Frame& page = Frames()[font];
+  ASSERT_EQ(Script().prompts.size(), 5u);
+  const Frame& page = Script().prompts[font];
   const viewporttype vp = FrameViewport();
   const int16_t label_sizes[5] = {1, 3, 7, 3, 4};
   const int x = vp.left + (vp.right - vp.left) / 2;
@@ -146,4 +153,4 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TextDemoCaptions, ::testing::Values(0, 1, 2, 3, 
                          [](const auto& info) { return "Font" + std::to_string(info.param); });
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace brix::demo_test

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "screen_fixture.h"
 #include "state.h"
 
-namespace screens_test {
+namespace brix::demo_test {
 namespace {
 
 class FillScreens : public ScreenTest {};
@@ -60,6 +61,13 @@ struct GridCase {
   int16_t w, h;
   int16_t xs[4], ys[3];  // viewport-relative cell corners
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << ", cells " << c.w << " x " << c.h << " at x";
+  for (int16_t x : c.xs) *os << " " << x;
+  *os << ", y";
+  for (int16_t y : c.ys) *os << " " << y;
+}
 
 class FillGrid : public FillScreens, public ::testing::WithParamInterface<GridCase> {
  protected:
@@ -107,8 +115,8 @@ TEST_P(FillGrid, FillStyleDemoShowsTheTwelveStylesInTheirCells) {
   EnterMode(c.mode);
   ScheduleKeys({' '});
   FillStyleDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  ExpectGrid(Frames()[0], c, false);
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  ExpectGrid(Script().prompts[0], c, false);
 }
 
 TEST_P(FillGrid, FillPatternDemoShowsTheTwelveUserPatternsInTheSameCells) {
@@ -116,8 +124,8 @@ TEST_P(FillGrid, FillPatternDemoShowsTheTwelveUserPatternsInTheSameCells) {
   EnterMode(c.mode);
   ScheduleKeys({' '});
   FillPatternDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  ExpectGrid(Frames()[0], c, true);
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  ExpectGrid(Script().prompts[0], c, true);
 }
 
 // The working viewport's right and bottom edges: 638 and 455 at 640 x 480, 1022 and 743
@@ -174,21 +182,20 @@ TEST_F(FillScreens, PolyDemoDrawsNothingWhenAKeyIsAlreadyWaiting) {
   ScheduleKeys({' '});
   dosrt::srand(11);
   PolyDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(PollCount(), 1);
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  EXPECT_EQ(Script().keys.size(), 0u);
+  EXPECT_EQ(Script().kbhit_calls, 1);
   const int next = dosrt::rand();
   EXPECT_EQ(next, ValueAfter(11, 0));
-  EXPECT_EQ(ColoursInViewport(Frames()[0]), std::set<int>{0});
+  EXPECT_EQ(ColoursInViewport(Script().prompts[0]), std::set<int>{0});
 }
 
 TEST_F(FillScreens, PolyDemoDrawsOnePolygonFromTwelveDrawsInOrder) {
   EnterMode(2);
-  ScheduleKeys({' '});
-  HoldKeysForPolls(1);
+  ScheduleKeys({' '}, 1);
   dosrt::srand(5);
   PolyDemo();
-  ASSERT_EQ(Frames().size(), 1u);
+  ASSERT_EQ(Script().prompts.size(), 1u);
   const int next = dosrt::rand();
   EXPECT_EQ(next, ValueAfter(5, 12));
 
@@ -200,13 +207,17 @@ TEST_F(FillScreens, PolyDemoDrawsOnePolygonFromTwelveDrawsInOrder) {
     setcolor(p.color);
     fillpoly(6, p.points.data());
   });
-  EXPECT_EQ(DifferingPixels(Frames()[0], expected, 1, 21, MaxX - 1, MaxY - 21), 0);
+  EXPECT_EQ(DifferingPixels(Script().prompts[0], expected, 1, 21, MaxX - 1, MaxY - 21), 0);
 }
 
 struct PolyColoursCase {
   int16_t colours;  // MaxColors as the demo sees it
   int polygons;
 };
+
+void PrintTo(const PolyColoursCase& c, std::ostream* os) {
+  *os << c.colours << " colours, " << c.polygons << " polygons";
+}
 
 class PolyDemoColours : public FillScreens,
                         public ::testing::WithParamInterface<PolyColoursCase> {};
@@ -215,18 +226,17 @@ TEST_P(PolyDemoColours, PolygonsUseColoursOneToTheLast) {
   const PolyColoursCase c = GetParam();
   EnterMode(2);
   MaxColors = c.colours;
-  ScheduleKeys({' '});
-  HoldKeysForPolls(c.polygons);
+  ScheduleKeys({' '}, c.polygons);
   dosrt::srand(1234);
   PolyDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  EXPECT_EQ(PollCount(), c.polygons + 1);
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  EXPECT_EQ(Script().kbhit_calls, c.polygons + 1);
   const int next = dosrt::rand();
   EXPECT_EQ(next, ValueAfter(1234, 12 * c.polygons));
 
   std::set<int> allowed{0};
   for (const Polygon& p : ReplayPolygons(1234, c.polygons)) allowed.insert(p.color);
-  const std::set<int> shown = ColoursInViewport(Frames()[0]);
+  const std::set<int> shown = ColoursInViewport(Script().prompts[0]);
   EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), shown.begin(), shown.end()));
   EXPECT_GT(shown.size(), 1u);
   if (c.colours == 2) {
@@ -243,4 +253,4 @@ INSTANTIATE_TEST_SUITE_P(Colours, PolyDemoColours,
                          });
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace brix::demo_test

@@ -26,7 +26,9 @@ bool KeyReady() {
 
 Frame CurrentFrame() {
   const auto& s = brix::gfx::state();
-  return Frame{s.surface, s.palette};
+  Frame frame{s.surface, s.palette, s.text_mode, {}};
+  getviewsettings(&frame.viewport);
+  return frame;
 }
 
 ConsoleScript& Script() {
@@ -36,6 +38,12 @@ ConsoleScript& Script() {
 void ResetScript() {
   g_script = ConsoleScript{};
   g_polls_left = -1;
+}
+
+void ScheduleKeys(const std::vector<int>& keys, int polls_per_wait) {
+  ResetScript();
+  g_script.keys.assign(keys.begin(), keys.end());
+  g_script.polls_per_wait = polls_per_wait;
 }
 
 }  // namespace brix::demo_test
@@ -59,7 +67,10 @@ int getch() {
 int kbhit() {
   ++g_script.kbhit_calls;
   if (g_script.on_kbhit) g_script.on_kbhit();
-  return brix::demo_test::KeyReady() ? 1 : 0;
+  if (!brix::demo_test::KeyReady()) return 0;
+  // A polling loop would never end; report a key so the screen reaches its wait.
+  if (g_script.keys.empty()) ADD_FAILURE() << "kbhit reports a key the script does not have";
+  return 1;
 }
 
 void delay(unsigned milliseconds) {
@@ -75,6 +86,6 @@ int console_printf(const char* format, ...) {
   const int n = std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   g_script.output += text;
-  if (g_script.echo_output) std::fputs(text, stderr);
+  if (g_script.echo != nullptr) std::fputs(text, g_script.echo);
   return n;
 }

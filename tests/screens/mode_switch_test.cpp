@@ -9,7 +9,7 @@
 #include "demo.h"
 #include "screen_fixture.h"
 
-namespace screens_test {
+namespace brix::demo_test {
 namespace {
 
 class ModeSwitchScreens : public ScreenTest {};
@@ -44,22 +44,23 @@ TEST_P(CrtModeKeys, ShowsTheTextScreenAndComesBackToTheSameMode) {
   const KeysCase& c = GetParam();
   EnterMode(2);
   ScheduleKeys(c.keys);
+  Script().echo = stdout;  // the text screen's words go to standard output
   testing::internal::CaptureStdout();
   CRTModeDemo();  // returning at all shows that no ESC here ended the program
   const std::string out = testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(out, "Now you are in text mode.\n\nPress any key to go back to graphics...");
-  EXPECT_EQ(ConsoleText(), out);
+  EXPECT_EQ(Script().output, out);
   EXPECT_EQ(getgraphmode(), 2);
-  ASSERT_EQ(Frames().size(), c.waits);
-  EXPECT_EQ(KeysLeft(), c.keys_left);
-  EXPECT_FALSE(Frames()[0].text_mode);
-  EXPECT_TRUE(Frames()[1].text_mode);
-  EXPECT_FALSE(Frames()[2].text_mode);
+  ASSERT_EQ(Script().prompts.size(), c.waits);
+  EXPECT_EQ(Script().keys.size(), c.keys_left);
+  EXPECT_FALSE(Script().prompts[0].text_mode);
+  EXPECT_TRUE(Script().prompts[1].text_mode);
+  EXPECT_FALSE(Script().prompts[2].text_mode);
 
   const uint8_t color = static_cast<uint8_t>(MaxColors - 1);
-  EXPECT_TRUE(Shows(Frames()[0], CentredText("现 在 你 在 图 形 方 式 下..."), color));
-  EXPECT_TRUE(Shows(Frames()[2], CentredText("返  回  图  形  方  式..."), color));
+  EXPECT_TRUE(Shows(Script().prompts[0], CentredText("现 在 你 在 图 形 方 式 下..."), color));
+  EXPECT_TRUE(Shows(Script().prompts[2], CentredText("返  回  图  形  方  式..."), color));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,10 +78,11 @@ TEST_P(GoodbyeKeys, AnyKeyEndsThePassAndClearsTheScreen) {
   EnterMode(2);
   ScheduleKeys(c.keys);
   SayGoodbye();
-  ASSERT_EQ(Frames().size(), c.waits);
-  EXPECT_EQ(KeysLeft(), c.keys_left);
+  ASSERT_EQ(Script().prompts.size(), c.waits);
+  EXPECT_EQ(Script().keys.size(), c.keys_left);
+  Script().keys.clear();  // what is left belongs to the next screen
 
-  const Frame& farewell = Frames()[0];
+  const Frame& farewell = Script().prompts[0];
   const Frame alone = DrawnAlone([] {
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
@@ -100,8 +102,8 @@ TEST_F(ModeSwitchScreens, SayGoodbyeLeavesTheScreenClearAndTheDefaultFont) {
   EnterMode(2);
   ScheduleKeys({' '});
   SayGoodbye();
-  const Frame after = CaptureScreen();
-  EXPECT_EQ(LitPixels(after, 0, 0, after.width - 1, after.height - 1), 0);
+  const Frame after = CurrentFrame();
+  EXPECT_EQ(LitPixels(after, 0, 0, after.surface.width - 1, after.surface.height - 1), 0);
   textsettingstype text;
   gettextsettings(&text);
   EXPECT_EQ(text.font, DEFAULT_FONT);
@@ -109,4 +111,4 @@ TEST_F(ModeSwitchScreens, SayGoodbyeLeavesTheScreenClearAndTheDefaultFont) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace brix::demo_test

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "demo.h"
 #include "screen_fixture.h"
 
-namespace screens_test {
+namespace brix::demo_test {
 namespace {
 
 class LineScreens : public ScreenTest {};
@@ -23,8 +24,8 @@ TEST_F(LineScreens, LineRelDemoDrawsTheShapeOfAViewportOf637By437) {
   EnterMode(2);
   ScheduleKeys({' '});
   LineRelDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  const Frame& frame = Frames()[0];
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  const Frame& frame = Script().prompts[0];
   ASSERT_EQ(frame.viewport.right - frame.viewport.left, 637);
   ASSERT_EQ(frame.viewport.bottom - frame.viewport.top, 437);
 
@@ -83,6 +84,11 @@ struct StarCase {
   int16_t radius;
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << ", centre (" << c.xcenter << ", " << c.ycenter << "), radius "
+      << c.radius;
+}
+
 class LineToStar : public LineScreens, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(LineToStar, RadiusAndFirstPoint) {
@@ -90,8 +96,8 @@ TEST_P(LineToStar, RadiusAndFirstPoint) {
   EnterMode(c.mode);
   ScheduleKeys({' '});
   LineToDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  const Frame& frame = Frames()[0];
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  const Frame& frame = Script().prompts[0];
   const int color = MaxColors - 1;
   // Viewport of the frame: (1, 21, ...), so screen = relative + (1, 21).
   const int cx = 1 + c.xcenter;
@@ -118,6 +124,10 @@ struct StyleLinesCase {
   int16_t step;  // (right - left) / 11
 };
 
+void PrintTo(const StyleLinesCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << ", step " << c.step;
+}
+
 class LineStyleColumns : public LineScreens,
                          public ::testing::WithParamInterface<StyleLinesCase> {};
 
@@ -126,8 +136,8 @@ TEST_P(LineStyleColumns, LinesStandAtTheirStepsWithCentredLabels) {
   EnterMode(c.mode);
   ScheduleKeys({' '});
   LineStyleDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  const Frame& frame = Frames()[0];
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  const Frame& frame = Script().prompts[0];
   const int color = MaxColors - 1;
   const viewporttype vp{1, 21, static_cast<int16_t>(MaxX - 1), static_cast<int16_t>(MaxY - 24), 1};
   ASSERT_EQ((vp.right - vp.left) / 11, c.step);
@@ -185,8 +195,8 @@ TEST_F(LineScreens, UserLineStyleDemoSweepsThePatternUpAndDown) {
   EnterMode(2);
   ScheduleKeys({' '});
   UserLineStyleDemo();
-  ASSERT_EQ(Frames().size(), 1u);
-  const Frame& frame = Frames()[0];
+  ASSERT_EQ(Script().prompts.size(), 1u);
+  const Frame& frame = Script().prompts[0];
   // Viewport (1, 21, 638, 455): h = 434, lines from y = 10 to 424.
   const int top = 21 + 10;
   const int bottom = 21 + 424;
@@ -212,4 +222,4 @@ TEST_F(LineScreens, UserLineStyleDemoSweepsThePatternUpAndDown) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace brix::demo_test

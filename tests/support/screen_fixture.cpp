@@ -44,6 +44,50 @@ Rect ColouredArea(const Frame& frame, Rect area, int colour) {
   return box;
 }
 
+int LitPixels(const Frame& frame, int left, int top, int right, int bottom) {
+  int lit = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (frame.at(x, y) != 0) ++lit;
+    }
+  }
+  return lit;
+}
+
+int DifferingPixels(const Frame& a, const Frame& b, int left, int top, int right, int bottom) {
+  int differing = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (a.at(x, y) != b.at(x, y)) ++differing;
+    }
+  }
+  return differing;
+}
+
+Frame DrawnAlone(const std::function<void()>& draw) {
+  setviewport(0, 0, getmaxx(), getmaxy(), 1);
+  cleardevice();
+  draw();
+  return CurrentFrame();
+}
+
+::testing::AssertionResult Shows(const Frame& frame, const Frame& alone, uint8_t color) {
+  int drawn = 0;
+  int missing = 0;
+  for (int y = 0; y < alone.surface.height; ++y) {
+    for (int x = 0; x < alone.surface.width; ++x) {
+      if (alone.at(x, y) == 0) continue;
+      ++drawn;
+      if (frame.at(x, y) != color) ++missing;
+    }
+  }
+  if (drawn == 0) return ::testing::AssertionFailure() << "the expected drawing is empty";
+  if (missing > 0) {
+    return ::testing::AssertionFailure() << missing << " of " << drawn << " pixels missing";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string RunDirectory() {
   return BRIX_RUN_DIR;
 }
@@ -70,14 +114,23 @@ void ScreenTest::EnterScreen(int width, int height) {
   ASSERT_EQ(MaxY, height - 1);
 }
 
+void ScreenTest::EnterMode(int16_t mode) {
+  if (brix::gfx::state().driver.name != "BRIX256") myinit();
+  GraphMode = mode;
+  Initialize();
+}
+
+void ScreenTest::EnterModeOrScreen(int width, int height) {
+  if (width == 320 && height == 200) return EnterMode(0);
+  if (width == 640 && height == 480) return EnterMode(2);
+  if (width == 1024 && height == 768) return EnterMode(4);
+  EnterScreen(width, height);
+}
+
 const Frame& ScreenTest::LastPrompt() const {
   EXPECT_FALSE(Script().prompts.empty());
   return Script().prompts.back();
 }
-
-}  // namespace brix::demo_test
-
-namespace brix::demo_test {
 
 void ExpectSamePixels(const Frame& actual, const Frame& expected, Rect area) {
   const Rect diff = DifferingArea(actual, expected, area);

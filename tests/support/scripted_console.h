@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "graphics.h"
 #include "state.h"
 
 namespace brix::demo_test {
@@ -16,6 +18,8 @@ namespace brix::demo_test {
 struct Frame {
   brix::gfx::Surface surface;
   brix::gfx::Palette256 palette{};
+  bool text_mode = false;   // the text screen was shown instead of graphics
+  viewporttype viewport{};  // in force at that moment, screen coordinates
 
   uint8_t at(int x, int y) const { return surface.row(y)[x]; }
 };
@@ -24,10 +28,10 @@ struct Frame {
 Frame CurrentFrame();
 
 struct ConsoleScript {
-  std::deque<int> keys;            // what getch returns, in order
+  std::deque<int> keys;            // what getch returns, in order (extended keys: 0, scan code)
   int polls_per_wait = 1;          // kbhit answers 0 this many times before each key
   bool record_delays = false;      // keep the frame at every delay call
-  bool echo_output = false;        // console_printf also writes to stderr, for death tests
+  FILE* echo = nullptr;            // console_printf also writes here (death tests: stderr)
   std::function<void()> on_kbhit;  // called on every kbhit, before it answers
   std::function<void()> on_getch;  // called on every getch, before it answers
 
@@ -43,5 +47,8 @@ struct ConsoleScript {
 // The one script the fake console follows; Reset() starts a fresh one.
 ConsoleScript& Script();
 void ResetScript();
+// A fresh script with these keys, where kbhit answers "no key" `polls_per_wait` times before
+// each of them.
+void ScheduleKeys(const std::vector<int>& keys, int polls_per_wait = 0);
 
 }  // namespace brix::demo_test
