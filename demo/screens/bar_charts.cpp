@@ -3,39 +3,59 @@
 #include "demo.h"
 #include "dosrt.h"
 
-void Bar3DDemo() {
-  static const int16_t barheight[] = {1, 3, 5, 4, 3, 2, 1, 5, 4, 2, 3};
-  viewporttype vp;
-  char buffer[10];
+namespace {
 
-  MainWindow("三    维    框    图    演    示");
+// The chart area of both bar charts: margin h and the area's width and height.
+struct ChartArea {
+  int16_t h, width, height;
+};
+
+// The frame, the caption at size 2, the chart area inset in the working window, and its axes.
+ChartArea OpenChart(const char* title, const char* caption, int16_t top_inset) {
+  viewporttype vp;
+  MainWindow(title);
   const int16_t h = static_cast<int16_t>(3 * textheight("H"));
   getviewsettings(&vp);
   settextjustify(1, 2);
   changetextstyle(0, 0, 2);
-  outtextxy(MaxX / 2, 6, "这是三维条形图演示");
+  outtextxy(MaxX / 2, 6, caption);
   changetextstyle(0, 0, 1);
 
-  setviewport(vp.left + 50, vp.top + 40, vp.right - 50, vp.bottom - 10, 1);
+  setviewport(vp.left + 50, vp.top + top_inset, vp.right - 50, vp.bottom - 10, 1);
   getviewsettings(&vp);
-  const int16_t W = static_cast<int16_t>(vp.right - vp.left);
-  const int16_t H = static_cast<int16_t>(vp.bottom - vp.top);
+  const ChartArea area{h, static_cast<int16_t>(vp.right - vp.left),
+                       static_cast<int16_t>(vp.bottom - vp.top)};
+  line(h, h, h, area.height - h);
+  line(h, area.height - h, area.width - h, area.height - h);
+  return area;
+}
 
-  line(h, h, h, H - h);
-  line(h, H - h, W - h, H - h);
-  const int16_t xstep = static_cast<int16_t>((W - 2 * h) / 10);
-  const int16_t ystep = static_cast<int16_t>((H - 2 * h) / 5);
-
-  int16_t j = static_cast<int16_t>(H - h);
+// Ticks 0 to 5 left of the vertical axis, numbered on the area's left edge.
+void DrawVerticalScale(const ChartArea& area, int16_t ystep) {
+  char buffer[10];
+  int16_t j = static_cast<int16_t>(area.height - area.h);
   settextjustify(1, 1);
   for (int16_t i = 0; i <= 5; ++i) {
-    line(h / 2, j, h, j);
+    line(area.h / 2, j, area.h, j);
     dosrt::itoa(i, buffer, 10);
     outtextxy(0, j, buffer);
     j = static_cast<int16_t>(j - ystep);
   }
+}
 
-  j = h;
+}  // namespace
+
+void Bar3DDemo() {
+  static const int16_t barheight[] = {1, 3, 5, 4, 3, 2, 1, 5, 4, 2, 3};
+  char buffer[10];
+
+  const ChartArea area = OpenChart("三    维    框    图    演    示", "这是三维条形图演示", 40);
+  const int16_t h = area.h, W = area.width, H = area.height;
+  const int16_t xstep = static_cast<int16_t>((W - 2 * h) / 10);
+  const int16_t ystep = static_cast<int16_t>((H - 2 * h) / 5);
+  DrawVerticalScale(area, ystep);
+
+  int16_t j = h;
   settextjustify(1, 2);
   for (int16_t i = 0; i <= 10; ++i) {
     const int16_t color = static_cast<int16_t>(dosrt::random(MaxColors));
@@ -56,37 +76,15 @@ void Bar3DDemo() {
 void BarDemo() {
   const int16_t barheight[] = {1, 3, 5, 2, 4};
   const int16_t styles[] = {1, 3, 10, 5, 9, 1};
-  viewporttype vp;
   char buffer[10];
 
-  MainWindow("  直方图／条形图演示程序");
-  const int16_t h = static_cast<int16_t>(3 * textheight("H"));
-  getviewsettings(&vp);
-  settextjustify(1, 2);
-  changetextstyle(0, 0, 2);
-  outtextxy(MaxX / 2, 6, "这是二维条形图");
-  changetextstyle(0, 0, 1);
-
-  setviewport(vp.left + 50, vp.top + 30, vp.right - 50, vp.bottom - 10, 1);
-  getviewsettings(&vp);
-  const int16_t sheight = static_cast<int16_t>(vp.bottom - vp.top);
-  const int16_t swidth = static_cast<int16_t>(vp.right - vp.left);
-
-  line(h, h, h, sheight - h);
-  line(h, sheight - h, swidth - h, sheight - h);
+  const ChartArea area = OpenChart("  直方图／条形图演示程序", "这是二维条形图", 30);
+  const int16_t h = area.h, swidth = area.width, sheight = area.height;
   const int16_t ystep = static_cast<int16_t>((sheight - 2 * h) / 5);
   const int16_t xstep = static_cast<int16_t>((swidth - 2 * h) / 5);
+  DrawVerticalScale(area, ystep);
 
-  int16_t j = static_cast<int16_t>(sheight - h);
-  settextjustify(1, 1);
-  for (int16_t i = 0; i <= 5; ++i) {
-    line(h / 2, j, h, j);
-    dosrt::itoa(i, buffer, 10);
-    outtextxy(0, j, buffer);
-    j = static_cast<int16_t>(j - ystep);
-  }
-
-  j = h;
+  int16_t j = h;
   settextjustify(1, 2);
   for (int16_t i = 0; i <= 5; ++i) {
     setfillstyle(styles[i], dosrt::random(MaxColors));
