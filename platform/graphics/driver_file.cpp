@@ -52,6 +52,9 @@ bool valid_mode(const ModeInfo& m) {
   if (m.width < 1 || m.width > kMaxModeSide || m.height < 1 || m.height > kMaxModeSide)
     return false;
   if (m.xasp < 1 || m.xasp > INT16_MAX || m.yasp < 1 || m.yasp > INT16_MAX) return false;
+  // A pixel at most four times as wide as tall or the other way round: programs scale radii
+  // and loop on the ratio, and no monitor had stranger pixels.
+  if (m.xasp > 4 * m.yasp || m.yasp > 4 * m.xasp) return false;
   if (m.name.empty() || m.name.size() >= kModeNameField) return false;
   for (char c : m.name)
     if (!valid_name_char(c)) return false;

@@ -5,8 +5,9 @@
 //   8   u16       format version (kDriverFileVersion)
 //   10  u16       mode count N, 1..kMaxDriverModes
 //   12  u32       size of the whole file in bytes
-//   16  N x 32    mode: u16 width, u16 height, u16 xasp, u16 yasp, 24-byte name (printable
-//                 ASCII, zero-padded, at least one zero)
+//   16  N x 32    mode: u16 width, u16 height, u16 xasp, u16 yasp (1..32767, neither more
+//                 than four times the other), 24-byte name (printable ASCII, zero-padded, at
+//                 least one zero)
 //   ..  768       default palette, 256 x (red, green, blue), 8 bits each
 //   ..  u32       CRC-32 (IEEE) of every byte before it
 //
