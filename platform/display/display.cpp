@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "headless_display.h"
+#include "state.h"
 #include "terminal_display.h"
 #include "window_display.h"
 
@@ -41,6 +44,17 @@ void Display::graphics_closed() {
 
 void Display::text_output(std::string_view text) {
   if (text_mode_) text_screen_.write(text);
+}
+
+int shaped_height(int mode) {
+  const gfx::State& s = gfx::state();
+  int xasp = 1, yasp = 1;
+  if (mode >= 0 && static_cast<size_t>(mode) < s.driver.modes.size()) {
+    xasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].xasp);
+    yasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].yasp);
+  }
+  const int h = std::max(1, s.surface.height);
+  return std::max(1, static_cast<int>(int64_t{h} * yasp / xasp));
 }
 
 Display& active() {

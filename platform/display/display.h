@@ -37,6 +37,10 @@ class Display {
   bool text_mode_ = false;
 };
 
+// Rows at which the current frame of `mode` is shown so that its pixels keep their shape
+// (xasp wide for yasp high): modes 0 and 1 come out as 4:3 screens. At least 1.
+int shaped_height(int mode);
+
 // The active display, chosen at the first need: a window when a display server answers, else
 // the terminal when standard output is one, else headless with keys from standard input (raw
 // when it is a terminal).

@@ -57,14 +57,8 @@ TerminalDisplay::~TerminalDisplay() = default;
 
 void TerminalDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
-  const gfx::State& s = gfx::state();
-  int xasp = 1, yasp = 1;
-  if (mode >= 0 && static_cast<size_t>(mode) < s.driver.modes.size()) {
-    xasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].xasp);
-    yasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].yasp);
-  }
-  shown_width_ = std::max(1, s.surface.width);
-  shown_height_ = std::max(1, static_cast<int>(int64_t{s.surface.height} * yasp / xasp));
+  shown_width_ = std::max(1, gfx::state().surface.width);
+  shown_height_ = shaped_height(mode);
   std::fflush(stdout);
   if (!session_) session_ = std::make_unique<TerminalSession>();
   session_->enter_picture_screen();

@@ -179,14 +179,8 @@ void WindowDisplay::close_window() {
 void WindowDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
   const gfx::State& s = gfx::state();
-  int xasp = 1, yasp = 1;
-  if (mode >= 0 && static_cast<size_t>(mode) < s.driver.modes.size()) {
-    xasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].xasp);
-    yasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].yasp);
-  }
   const int w = std::max(1, s.surface.width), h = std::max(1, s.surface.height);
-  // A pixel is xasp wide for yasp high: modes 0 and 1 come out as 4:3 screens.
-  open_window(w, h, w, std::max(1, static_cast<int>(int64_t{h} * yasp / xasp)));
+  open_window(w, h, w, shaped_height(mode));
   refresh();
 }
 
