@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "graphics.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
 
 namespace {
 

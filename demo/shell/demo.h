@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "graphics.h"
+#include <graphics.h>
 
 // A point, signed 16-bit x then y, as fillpoly takes them.
 using PTS = pointtype;

@@ -1,4 +1,4 @@
-#include "display.h"
+#include "platform/display/display.h"
 
 #include <unistd.h>
 
@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "headless_display.h"
-#include "state.h"
-#include "terminal_display.h"
-#include "window_display.h"
+#include "platform/display/headless_display.h"
+#include "platform/display/terminal_display.h"
+#include "platform/display/window_display.h"
+#include "platform/graphics/state.h"
 
 namespace brix::display {
 namespace {

@@ -1,11 +1,11 @@
-#include "headless_display.h"
+#include "platform/display/headless_display.h"
 
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "key_codes.h"
+#include "platform/console/key_codes.h"
 
 namespace brix::display {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "byte_key_reader.h"
-#include "display.h"
-#include "frame_pacer.h"
-#include "terminal_session.h"
+#include "platform/console/byte_key_reader.h"
+#include "platform/display/display.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/display/terminal_session.h"
 
 namespace brix::display {
 

@@ -1,4 +1,4 @@
-#include "terminal_display.h"
+#include "platform/display/terminal_display.h"
 
 #include <chafa.h>
 #include <sys/ioctl.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "key_codes.h"
-#include "state.h"
+#include "platform/console/key_codes.h"
+#include "platform/graphics/state.h"
 
 extern char** environ;
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "byte_key_reader.h"
-#include "display.h"
-#include "frame_pacer.h"
-#include "palette_lut.h"
-#include "terminal_session.h"
+#include "platform/console/byte_key_reader.h"
+#include "platform/display/display.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/display/palette_lut.h"
+#include "platform/display/terminal_session.h"
 
 namespace brix::display {
 

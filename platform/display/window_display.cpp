@@ -1,4 +1,4 @@
-#include "window_display.h"
+#include "platform/display/window_display.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "graphics.h"
-#include "key_codes.h"
+#include <graphics.h>
+#include "platform/console/key_codes.h"
 
 namespace brix::display {
 namespace {

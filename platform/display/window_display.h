@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "byte_key_reader.h"
-#include "display.h"
-#include "frame_pacer.h"
-#include "palette_lut.h"
-#include "state.h"
-#include "vga_font.h"
+#include "platform/console/byte_key_reader.h"
+#include "platform/console/vga_font.h"
+#include "platform/display/display.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/display/palette_lut.h"
+#include "platform/graphics/state.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

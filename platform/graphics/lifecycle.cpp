@@ -3,10 +3,10 @@
 #include <new>
 #include <string>
 
-#include "driver_file.h"
-#include "graphics.h"
-#include "state.h"
-#include "text/font_cache.h"
+#include <graphics.h>
+#include "platform/graphics/driver_file.h"
+#include "platform/graphics/state.h"
+#include "platform/graphics/text/font_cache.h"
 
 namespace brix::gfx {
 namespace {

@@ -1,7 +1,7 @@
 // Read-only views of the state, and the background colour.
-#include "graphics.h"
-#include "palette.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/palette.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

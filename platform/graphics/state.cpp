@@ -1,8 +1,8 @@
-#include "state.h"
+#include "platform/graphics/state.h"
 
 #include <algorithm>
 
-#include "default_palette.h"
+#include "platform/graphics/default_palette.h"
 
 namespace brix::gfx {
 namespace {

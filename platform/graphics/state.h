@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
+#include <graphics.h>
 
 namespace brix::gfx {
 

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <thread>
 
-#include "conio.h"
-#include "display.h"
-#include "state.h"
-#include "test_seam.h"
+#include <conio.h>
+#include "platform/display/display.h"
+#include "platform/display/test_seam.h"
+#include "platform/graphics/state.h"
 
 namespace {
 

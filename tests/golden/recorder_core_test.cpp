@@ -6,13 +6,13 @@
 #include <fstream>
 #include <vector>
 
-#include "cli_options.h"
-#include "contact_sheet.h"
-#include "frame_diff.h"
-#include "frame_hash.h"
-#include "golden_files.h"
-#include "png_snapshot.h"
-#include "recording_display.h"
+#include "platform/snapshot/png_snapshot.h"
+#include "tools/recorder/cli_options.h"
+#include "tools/recorder/contact_sheet.h"
+#include "tools/recorder/frame_diff.h"
+#include "tools/recorder/frame_hash.h"
+#include "tools/recorder/golden_files.h"
+#include "tools/recorder/recording_display.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Sectors, circles and the pie chart: one shape per wait, the pie's geometry and its labels.
 #include <gtest/gtest.h>
 
-#include "arcs_pie.h"
-#include "demo.h"
-#include "dosrt.h"
-#include "screen_fixture.h"
+#include "demo/screens/arcs_pie.h"
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "png_snapshot.h"
+#include "platform/snapshot/png_snapshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

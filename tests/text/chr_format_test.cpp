@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "text/chr_format.h"
+#include "platform/graphics/text/chr_format.h"
 
 namespace {
 

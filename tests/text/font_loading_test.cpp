@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "graphics.h"
-#include "text/chr_format.h"
-#include "text/font_cache.h"
-#include "text_test_support.h"
+#include <graphics.h>
+#include "platform/graphics/text/chr_format.h"
+#include "platform/graphics/text/font_cache.h"
+#include "tests/text/text_test_support.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics.h"
-#include "state.h"
-#include "text_test_support.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
+#include "tests/text/text_test_support.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "graphics.h"
-#include "text_test_support.h"
+#include <graphics.h>
+#include "tests/text/text_test_support.h"
 
 namespace {
 

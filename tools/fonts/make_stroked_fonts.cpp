@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "hershey_glyphs.h"
-#include "text/chr_format.h"
+#include "platform/graphics/text/chr_format.h"
+#include "tools/fonts/hershey_glyphs.h"
 
 namespace {
 

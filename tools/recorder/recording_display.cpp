@@ -1,4 +1,4 @@
-#include "recording_display.h"
+#include "tools/recorder/recording_display.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "font_cache.h"
+#include "platform/graphics/text/font_cache.h"
 
 #include <array>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "chr_format.h"
-#include "state.h"
+#include "platform/graphics/state.h"
+#include "platform/graphics/text/chr_format.h"
 
 namespace brix::gfx {
 namespace {

@@ -1,7 +1,7 @@
 // The stroked fonts 1-4, loaded from their files on first use and kept until closegraph.
 #pragma once
 
-#include "stroked_font.h"
+#include "platform/graphics/text/stroked_font.h"
 
 namespace brix::gfx {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "../raster/clip.h"
-#include "text_style.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/text/text_style.h"
 
 namespace brix::gfx {
 
