@@ -124,8 +124,16 @@ struct State {
   arccoordstype last_arc{};
 };
 
-// The one state of the process.
-State& state();
+namespace detail {
+// Storage of the one state; reach it through state(). No static initialiser of the platform
+// uses it, so the order in which globals are built does not matter.
+extern State g_state;
+}  // namespace detail
+
+// The one state of the process; inline so the hot drawing calls reach it without a call.
+inline State& state() {
+  return detail::g_state;
+}
 
 // Records an error for graphresult.
 inline void set_error(int code) {
