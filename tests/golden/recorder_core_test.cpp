@@ -43,11 +43,7 @@ fs::path fresh_dir(const std::string& name) {
 }
 
 const brix::console::VgaFont& vga_font() {
-  static brix::console::VgaFont font = [] {
-    brix::console::VgaFont f;
-    f.load(brix::console::VgaFont::kDefaultPath);
-    return f;
-  }();
+  static const brix::console::VgaFont font;
   return font;
 }
 
@@ -86,7 +82,6 @@ TEST(RecordingDisplay, EveryKeyWaitIsAnsweredAtOnceWithEnterAndDelayOnlyAdvances
 }
 
 TEST(RecordingDisplay, InTextModeTheFrameIsTheTextScreenInTheVgaFont) {
-  ASSERT_TRUE(vga_font().loaded());
   std::vector<Seen> seen;
   uint32_t ink = 0;
   RecordingDisplay d(

@@ -28,10 +28,6 @@ RecordingSession::RecordingSession(const CliOptions& options, std::string progra
     : options_(options), program_(std::move(program)) {}
 
 bool RecordingSession::prepare() {
-  if (!font_.load(console::VgaFont::kDefaultPath)) {
-    std::fprintf(stderr, "brix-record: cannot read the font %s\n", console::VgaFont::kDefaultPath);
-    return false;
-  }
   if (!options_.check_goldens.empty()) {
     for (int mode : options_.record.modes) {
       std::string error;
