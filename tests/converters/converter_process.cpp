@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,15 +47,47 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   return result;
 }
 
-std::optional<ProcessResult> run_unprivileged(const std::string& program,
-                                              const std::vector<std::string>& args,
-                                              const std::filesystem::path& folder) {
-  if (geteuid() != 0) return run_program(program, args, folder);
+namespace {
+
+// The first folder on the way to path that users other than its owner may not traverse.
+std::optional<std::filesystem::path> closed_folder_on_the_way(const std::filesystem::path& path) {
+  const std::filesystem::path absolute = std::filesystem::absolute(path);
+  for (std::filesystem::path folder = absolute.parent_path();; folder = folder.parent_path()) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return folder;
+    if (folder == folder.root_path()) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+UnprivilegedRun run_unprivileged(const std::string& program, const std::vector<std::string>& args,
+                                 const std::filesystem::path& folder,
+                                 const std::string& converter) {
   const std::string setpriv = "/usr/bin/setpriv";
-  if (access(setpriv.c_str(), X_OK) != 0) return std::nullopt;
-  std::vector<std::string> words{"--reuid=65534", "--regid=65534", "--clear-groups", program};
+  if (geteuid() == 0 && access(setpriv.c_str(), X_OK) != 0) {
+    return {std::nullopt, "running as root without setpriv: no unprivileged user to run as"};
+  }
+  const ScratchFolder programs;
+  const std::filesystem::path copy = programs / std::filesystem::path(converter).filename();
+  std::filesystem::copy_file(converter, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms(0755));
+  for (const std::filesystem::path& reached : {copy, folder / "."}) {
+    if (const auto closed = closed_folder_on_the_way(reached); closed && geteuid() == 0) {
+      return {std::nullopt, "the temporary folder lies in " + closed->string() +
+                                ", which an unprivileged user cannot traverse"};
+    }
+  }
+  std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
-  return run_program(setpriv, words, folder);
+  for (std::string& word : words) {
+    if (word == converter) word = copy.string();
+  }
+  if (geteuid() != 0) {
+    return {run_program(words[0], {words.begin() + 1, words.end()}, folder), ""};
+  }
+  words.insert(words.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
+  return {run_program(setpriv, words, folder), ""};
 }
 
 ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
@@ -69,6 +102,7 @@ ScratchFolder::ScratchFolder() {
       (std::filesystem::temp_directory_path() / "converters-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
   path_ = pattern;
+  std::filesystem::permissions(path_, std::filesystem::perms(0755));
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -77,8 +111,6 @@ ScratchFolder::~ScratchFolder() {
 }
 
 LockedFolder::LockedFolder(const ScratchFolder& scratch) : path_(scratch / "locked") {
-  using std::filesystem::perms;
-  std::filesystem::permissions(scratch.path(), perms(0755));
   std::filesystem::create_directory(path_);
 }
 
