@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 extern char** environ;
@@ -17,8 +19,10 @@ namespace converter_test {
 
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& folder) {
-  // Output goes to a file rather than a pipe, so a long report can never block the child.
-  const std::filesystem::path output_file = folder / ".program-output";
+  // Output goes to an unnamed file rather than a pipe, so a long report can never block the
+  // child, and not into folder, which the program's user may not be allowed to write to.
+  std::unique_ptr<FILE, int (*)(FILE*)> output_file(std::tmpfile(), &std::fclose);
+  if (!output_file) throw std::runtime_error("cannot make a file for the output of " + program);
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -28,8 +32,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, fileno(output_file.get()), STDOUT_FILENO);
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -40,10 +43,13 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost " + program);
   ProcessResult result;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  const std::vector<std::uint8_t> output = read_bytes(output_file);
-  result.output.assign(output.begin(), output.end());
+  std::rewind(output_file.get());
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, output_file.get())) > 0) {
+    result.output.append(buffer, got);
+  }
   result.peak_memory_kib = usage.ru_maxrss;
-  std::filesystem::remove(output_file);
   return result;
 }
 
