@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/state.h"
+#include "platform/surface/surface.h"
 
 namespace brix::display {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/graphics/state.h"
+#include "platform/surface/surface.h"
 
 namespace brix::display {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/display/palette_lut.h"
-#include "platform/graphics/state.h"
+#include "platform/surface/surface.h"
 
 namespace brix::display {
 

@@ -9,6 +9,7 @@
 
 #include "platform/console/key_codes.h"
 #include "platform/display/terminal_picture.h"
+#include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
 
 namespace brix::display {
@@ -57,7 +58,7 @@ TerminalDisplay::~TerminalDisplay() = default;
 
 void TerminalDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
-  shape_width_ = std::max(1, gfx::state().surface.width);
+  shape_width_ = std::max(1, gfx::visible_frame().width);
   shape_height_ = shaped_height(mode);
   std::fflush(stdout);
   if (!session_) session_ = std::make_unique<TerminalSession>();
@@ -110,7 +111,8 @@ void TerminalDisplay::draw() {
   shown_palette_serial_ = s.palette_serial;
   dirty_ = false;
   const int64_t start = monotonic_ns();
-  write_out(picture_->update(s.surface, s.palette, shape_width_, shape_height_, terminal_size()));
+  write_out(picture_->update(gfx::visible_frame(), s.palette, shape_width_, shape_height_,
+                             terminal_size()));
   const int64_t took_ms = (monotonic_ns() - start) / 1000000;
   pacer_.hold(
       static_cast<int>(std::max<int64_t>(pacer_.interval_ms(), took_ms * kDrawShareDivisor)));

@@ -16,6 +16,7 @@
 #include "platform/display/screenshot.h"
 #include "platform/display/window_keys.h"
 #include "platform/display/window_title.h"
+#include "platform/graphics/pages.h"
 
 namespace brix::display {
 namespace {
@@ -113,8 +114,8 @@ void WindowDisplay::close_window() {
 
 void WindowDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
-  const gfx::State& s = gfx::state();
-  const int w = std::max(1, s.surface.width), h = std::max(1, s.surface.height);
+  const gfx::Surface& frame = gfx::visible_frame();
+  const int w = std::max(1, frame.width), h = std::max(1, frame.height);
   shape_width_ = w;
   shape_height_ = shaped_height(mode);
   open_window(w, h);
@@ -222,7 +223,8 @@ bool WindowDisplay::picture_pending() const {
 
 WindowDisplay::Shown WindowDisplay::shown() {
   const gfx::State& s = gfx::state();
-  if (!text_mode_) return {&s.surface, &s.palette, s.palette_serial, shape_width_, shape_height_};
+  if (!text_mode_)
+    return {&gfx::visible_frame(), &s.palette, s.palette_serial, shape_width_, shape_height_};
   if (!font_tried_) {
     font_tried_ = true;
     if (!font_.load(console::VgaFont::kDefaultPath))

@@ -28,10 +28,9 @@ constexpr uint16_t kLineMasks[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
 }  // namespace
 
-State& state() {
-  static State s;
-  return s;
-}
+namespace detail {
+State g_state;
+}  // namespace detail
 
 void set_observer(GraphicsObserver* o) {
   g_observer = o;

@@ -8,30 +8,9 @@
 #include <vector>
 
 #include <graphics.h>
+#include "platform/surface/surface.h"
 
 namespace brix::gfx {
-
-struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-using Palette256 = std::array<Rgb, 256>;
-
-// An 8-bit indexed frame; rows are contiguous (stride == width).
-struct Surface {
-  std::vector<uint8_t> pixels;
-  int width = 0;
-  int height = 0;
-
-  uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-  const uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
-  void resize(int w, int h) {
-    width = w;
-    height = h;
-    pixels.assign(static_cast<size_t>(w) * h, 0);
-  }
-};
 
 struct ModeInfo {
   int width = 0;
@@ -124,8 +103,16 @@ struct State {
   arccoordstype last_arc{};
 };
 
-// The one state of the process.
-State& state();
+namespace detail {
+// Storage of the one state; reach it through state(). No static initialiser of the platform
+// uses it, so the order in which globals are built does not matter.
+extern State g_state;
+}  // namespace detail
+
+// The one state of the process; inline so the hot drawing calls reach it without a call.
+inline State& state() {
+  return detail::g_state;
+}
 
 // Records an error for graphresult.
 inline void set_error(int code) {
