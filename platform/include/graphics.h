@@ -106,7 +106,19 @@ enum graphics_modes {
 enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
 enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
 
-enum font_names { DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT };
+enum font_names {
+  DEFAULT_FONT,
+  TRIPLEX_FONT,
+  SMALL_FONT,
+  SANS_SERIF_FONT,
+  GOTHIC_FONT,
+  SCRIPT_FONT,
+  SIMPLEX_FONT,
+  TRIPLEX_SCR_FONT,
+  COMPLEX_FONT,
+  EUROPEAN_FONT,
+  BOLD_FONT
+};
 enum text_directions { HORIZ_DIR = 0, VERT_DIR = 1 };
 enum { USER_CHAR_SIZE = 0 };
 enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
@@ -320,7 +332,8 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 
 /* ---- text ----------------------------------------------------------------- */
 
-/* Font 0 is built in; fonts 1-4 load on first use from the driver path. */
+/* Font 0 is built in; fonts 1-10 load on first use from the driver path (TRIP, LITT, SANS,
+   GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR); other numbers record grInvalidFontNum. */
 void settextstyle(int font, int direction, int charsize);
 /* Where outtext and outtextxy put a text relative to its point: LEFT/CENTER/RIGHT,
  * BOTTOM/CENTER/TOP. */
