@@ -18,10 +18,14 @@ struct ModeInfo {
   int xasp = 10000;  // pixel shape as the classic library reports it: xasp / yasp
   int yasp = 10000;
   std::string name;
+  int max_color = 255;  // getmaxcolor; also the drawing colour a mode starts with
+  // The default-palette entries colours 0, 1, ... of the mode show on entry (a classic
+  // four-colour palette, say); empty: the driver's palette as it is.
+  std::vector<uint8_t> colours = {};
 };
 
 // Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
-// drivers 1-10 (which this library does not have).
+// drivers 1-10.
 constexpr int kFirstUserDriver = 11;
 constexpr int kMaxUserDrivers = 10;
 
@@ -33,8 +37,9 @@ struct UserDriver {
 };
 
 struct DriverInfo {
-  std::string name;  // as installed, e.g. "BRIX256"
-  std::vector<ModeInfo> modes;
+  std::string name;             // as installed, e.g. "BRIX256"
+  std::vector<ModeInfo> modes;  // indexed by mode number
+  int lowest_mode = 0;          // modes below it are not offered
   Palette256 default_palette{};
 };
 
@@ -121,6 +126,9 @@ inline void set_error(int code) {
 
 void set_observer(GraphicsObserver* observer);
 GraphicsObserver* observer();
+
+// The mode in force, or nullptr while no driver is loaded.
+const ModeInfo* current_mode_info();
 
 // Resets every drawing setting to the library's defaults and clears the surface.
 void reset_drawing_state();

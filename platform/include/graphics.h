@@ -37,7 +37,71 @@ enum graphics_errors {
   grInvalidVersion = -18
 };
 
-enum graphics_drivers { DETECT = 0, CURRENT_DRIVER = -1 };
+/* The classic drivers are built in and need no file. Each classic mode is shown in the
+ * smallest of the adapter's five modes (320 x 200, 640 x 400, 640 x 480, 800 x 600, 1024 x 768)
+ * that holds the whole classic screen, so getmaxx and getmaxy report that mode:
+ *
+ *   classic screen      modes                                          shown as
+ *   320 x 200           CGAC0-3, MCGAC0-3, ATT400C0-3                  320 x 200
+ *   640 x 200           CGAHI, MCGAMED, EGALO, EGA64LO, ATT400MED, VGALO  640 x 400
+ *   640 x 350, 640 x 400  EGAHI, EGA64HI, EGAMONOHI, VGAMED, ATT400HI  640 x 400
+ *   640 x 480           MCGAHI, VGAHI, IBM8514LO                       640 x 480
+ *   720 x 348, 720 x 350  HERCMONOHI, PC3270HI                         800 x 600
+ *   1024 x 768          IBM8514HI                                      1024 x 768
+ *
+ * getmaxcolor is the classic one: 15 in the 16-colour modes (VGA, EGA, EGA64LO), 3 in the
+ * four-colour ones (CGAC0-3, MCGAC0-3, ATT400C0-3, EGA64HI), 1 in the two-colour ones, 255 in
+ * IBM8514's; the mode starts drawing in that colour, and colours 1-15 are the classic sixteen,
+ * so loops up to getmaxcolor and getmaxcolor as white work as they did. The palettes of the
+ * four-colour CGA modes show their classic colours in entries 1-3, two-colour modes white in
+ * entry 1. Higher colour numbers still draw, from the 256-colour palette. DETECT finds VGA in
+ * VGAHI (640 x 480) unless a detect routine given to installuserdriver claims the adapter. */
+enum graphics_drivers {
+  DETECT = 0,
+  CGA = 1,
+  MCGA = 2,
+  EGA = 3,
+  EGA64 = 4,
+  EGAMONO = 5,
+  IBM8514 = 6,
+  HERCMONO = 7,
+  ATT400 = 8,
+  VGA = 9,
+  PC3270 = 10,
+  CURRENT_DRIVER = -1
+};
+
+enum graphics_modes {
+  CGAC0 = 0,
+  CGAC1 = 1,
+  CGAC2 = 2,
+  CGAC3 = 3,
+  CGAHI = 4,
+  MCGAC0 = 0,
+  MCGAC1 = 1,
+  MCGAC2 = 2,
+  MCGAC3 = 3,
+  MCGAMED = 4,
+  MCGAHI = 5,
+  EGALO = 0,
+  EGAHI = 1,
+  EGA64LO = 0,
+  EGA64HI = 1,
+  EGAMONOHI = 3,
+  HERCMONOHI = 0,
+  ATT400C0 = 0,
+  ATT400C1 = 1,
+  ATT400C2 = 2,
+  ATT400C3 = 3,
+  ATT400MED = 4,
+  ATT400HI = 5,
+  VGALO = 0,
+  VGAMED = 1,
+  VGAHI = 2,
+  PC3270HI = 0,
+  IBM8514LO = 0,
+  IBM8514HI = 1
+};
 
 enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
 enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
@@ -143,9 +207,16 @@ typedef struct arccoordstype {
 /* Registers a driver file by name (1-8 characters; the same name again gives the same number,
  * the first is 11); returns its driver number, grError when the table of 10 is full. */
 int installuserdriver(const char* name, int (*detect)(void));
-/* Loads path/NAME.BGI (then NAME.BGI without the path if missing) and enters *mode; sets
- * *driver < 0 on error. DETECT asks the installed detect routines for driver and mode. */
+/* Enters *mode of *driver; sets *driver < 0 on error. A classic driver (CGA ... PC3270) is built
+ * in: the path, "C:\\TC\\BGI" or any other, only says where to look for fonts first. A user
+ * driver loads path/NAME.BGI (then NAME.BGI without the path if missing). DETECT asks the
+ * installed detect routines for driver and mode, and takes VGA, VGAHI when none answers. */
 void initgraph(int* driver, int* mode, const char* path);
+/* What DETECT would find without installed detect routines: VGA, VGAHI. */
+void detectgraph(int* graphdriver, int* graphmode);
+/* Lowest and highest mode of a classic driver, of the loaded driver (its number or
+ * CURRENT_DRIVER); -1 and -1 for any other. */
+void getmoderange(int graphdriver, int* lomode, int* himode);
 /* Returns the last error code and resets it to grOk. */
 int graphresult(void);
 /* Our message text for an error code. */
@@ -165,13 +236,16 @@ void graphdefaults(void);
 
 /* ---- queries -------------------------------------------------------------- */
 
-/* Largest screen coordinates; highest colour number (255). */
+/* Largest screen coordinates; highest colour number (255, or a classic driver's: see the
+ * table of drivers). */
 int getmaxx(void);
 int getmaxy(void);
 int getmaxcolor(void);
 /* Pixel shape: xasp / yasp is a pixel's width over its height. */
 void getaspectratio(int* xasp, int* yasp);
-/* The name the driver was installed under; a mode's name from the driver file. */
+/* The name the driver was installed under or a classic driver's file name ("EGAVGA");
+ * a mode's name from the driver file, or the classic mode's and the size shown ("VGALO
+ * 640 x 400"). */
 char* getdrivername(void);
 char* getmodename(int mode_number);
 /* Copies of the current settings; a null pointer is ignored. */

@@ -1,5 +1,5 @@
 // Programs of C and C++ built against the classic header under every language standard, each
-// run on a small screen.
+// run from a fresh state.
 #include <gtest/gtest.h>
 
 #include "platform/graphics/state.h"
@@ -32,7 +32,7 @@ TEST(ClassicHeaders, ProgramsOfEveryStandardDrawThroughTheHeader) {
       {"c++20", classic_cxx_20},
   };
   for (const Program& p : programs) {
-    brix::gfx::init_for_test(16, 16);
+    brix::gfx::state() = brix::gfx::State{};
     EXPECT_EQ(p.run(), 0) << p.standard << ": the check on this line of the program failed";
   }
 }

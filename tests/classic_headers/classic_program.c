@@ -1,7 +1,7 @@
 /* The header as an old C program uses it: struct tags and typedef names, far pointers, int
  * arrays and cast point records handed to the polygon calls, the constants as array sizes.
- * Compiled once per C standard, each copy under its own entry name (BRIX_ENTRY). The caller
- * has made a 16 x 16 screen; the entry returns 0, or the line of the first check that failed.
+ * Compiled once per C standard, each copy under its own entry name (BRIX_ENTRY). The entry
+ * enters graphics as old programs do and returns 0, or the line of the first check that failed.
  * C89 style throughout: declarations first, no // comments. */
 #include <graphics.h>
 
@@ -25,17 +25,22 @@ int BRIX_ENTRY(void) {
   char far* message;
   signed char colours[MAXCOLORS + 1];
   int xasp = 0, yasp = 0;
+  int gd = DETECT, gm;
 
   CHECK(sizeof colours == 16);
   CHECK(USER_CHAR_SIZE == 0 && DETECT == 0 && grOk == 0 && WHITE == 15);
   CHECK(sizeof(random(10)) == sizeof(int));
+
+  initgraph(&gd, &gm, "C:\\TC\\BGI");
+  CHECK(graphresult() == grOk && gd == VGA && gm == VGAHI);
+  CHECK(getmaxx() == 639 && getmaxy() == 479 && getmaxcolor() == WHITE);
 
   getpalette(&pal);
   CHECK(pal.size == 16 && pal.colors[15] == 15);
   defaults = getdefaultpalette();
   CHECK(defaults->size == 16);
   getviewsettings(&vp);
-  CHECK(vp.right == 15 && vp.bottom == 15 && vp.clip == 1);
+  CHECK(vp.right == 639 && vp.bottom == 479 && vp.clip == 1);
   getaspectratio(&xasp, &yasp);
   CHECK(xasp == yasp);
 
@@ -59,5 +64,6 @@ int BRIX_ENTRY(void) {
 
   message = grapherrormsg(graphresult());
   CHECK(message != 0 && message[0] != 0);
+  closegraph();
   return 0;
 }

@@ -1,7 +1,7 @@
 // The header as a C++ program uses it: record names without struct, the 16-bit overloads,
 // point records, random(n) beside qualified names of the same spelling. Compiled once per
-// C++ standard (C++98 on), each copy under its own entry name (BRIX_ENTRY). The caller has
-// made a 16 x 16 screen; the entry returns 0, or the line of the first check that failed.
+// C++ standard (C++98 on), each copy under its own entry name (BRIX_ENTRY). The entry enters
+// graphics as old programs do and returns 0, or the line of the first check that failed.
 #include <graphics.h>
 
 #include <cstdlib>
@@ -20,6 +20,10 @@ extern "C" int BRIX_ENTRY(void);
 int BRIX_ENTRY(void) {
   CHECK(classic::random(1) == 2);
   CHECK(sizeof(random(10)) == sizeof(int));
+
+  int16_t gd = DETECT, gm = 0;
+  initgraph(&gd, &gm, "");
+  CHECK(graphresult() == grOk && gd == VGA && gm == VGAHI);
 
   palettetype pal;
   getpalette(&pal);
@@ -40,5 +44,6 @@ int BRIX_ENTRY(void) {
   const int square[] = {10, 1, 14, 1, 14, 5, 10, 5};
   fillpoly(4, square);
   CHECK(getpixel(12, 3) == GREEN);
+  closegraph();
   return 0;
 }
