@@ -8,6 +8,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void BM_MemsetFrame(benchmark::State& st) {
 BENCHMARK(BM_MemsetFrame);
 
 void BM_PutGetPixelPairs(benchmark::State& st) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
   unsigned sum = 0;
   for (auto _ : st) {
@@ -63,7 +64,7 @@ void BM_PutGetPixelPairs(benchmark::State& st) {
 BENCHMARK(BM_PutGetPixelPairs)->Unit(benchmark::kMicrosecond);
 
 void put_images(benchmark::State& st, int op) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   const std::vector<uint8_t> px = saucer_pixels();
   std::vector<uint8_t> image(imagesize(0, 0, kImageW - 1, kImageH - 1));
   for (int y = 0; y < kImageH; ++y)
@@ -119,7 +120,7 @@ void BM_CairoPaintA8(benchmark::State& st) {
 BENCHMARK(BM_CairoPaintA8)->Unit(benchmark::kMicrosecond);
 
 void BM_SetPaletteOneEntry(benchmark::State& st) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   int i = 0;
   for (auto _ : st) {
     setpalette(1 + (i & 127), i & 63);

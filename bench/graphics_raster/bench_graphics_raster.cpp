@@ -11,6 +11,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const Shapes& shapes() {
 }
 
 void ours() {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   setcolor(200);
   setfillstyle(SOLID_FILL, 100);
 }

@@ -7,8 +7,6 @@
 namespace brix::gfx {
 namespace {
 
-GraphicsObserver* g_observer = nullptr;
-
 constexpr std::array<std::array<uint8_t, 8>, 12> kFillPatterns = {{
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL (background colour)
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
@@ -29,14 +27,17 @@ constexpr uint16_t kLineMasks[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 }  // namespace
 
 namespace detail {
-State g_state;
+Context g_context;
+constinit GraphicsObserver* g_observer = nullptr;
 }  // namespace detail
 
-void set_observer(GraphicsObserver* o) {
-  g_observer = o;
-}
-GraphicsObserver* observer() {
-  return g_observer;
+void reset_session() {
+  Session& session = context().session;
+  const uint32_t content_serial = session.state.content_serial;
+  const uint32_t palette_serial = session.state.palette_serial;
+  session = Session{};
+  session.state.content_serial = content_serial + 1;
+  session.state.palette_serial = palette_serial + 1;
 }
 
 uint16_t line_mask(int style, uint16_t user_pattern) {
@@ -76,18 +77,6 @@ void reset_settings() {
   s.palette16.size = MAXCOLORS + 1;
   for (int i = 0; i <= MAXCOLORS; ++i) s.palette16.colors[i] = static_cast<signed char>(i);
   ++s.palette_serial;
-}
-
-void init_for_test(int width, int height) {
-  State& s = state();
-  s = State{};
-  s.driver.name = "TEST";
-  s.driver.modes = {ModeInfo{width, height, 10000, 10000, "TEST MODE"}};
-  s.driver.default_palette = make_default_palette();
-  s.driver_loaded = true;
-  s.initialized = true;
-  s.surface.resize(width, height);
-  reset_drawing_state();
 }
 
 }  // namespace brix::gfx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/graphics/raster/edge_crossing.h"
@@ -99,10 +100,19 @@ void fill_band_of_any(Crossing* active, size_t n, int64_t y, int64_t end, uint8_
 
 // Rows [y, y_end] of the edges, sorted by top. Between two events (an edge starting or
 // ending) the active set stays the same; each band runs with its count fixed.
+template <typename Crossing>
+std::vector<Crossing>& active_crossings(RasterScratch& scratch) {
+  if constexpr (std::is_same_v<Crossing, FixedCrossing>) {
+    return scratch.fixed_crossings;
+  } else {
+    return scratch.exact_crossings;
+  }
+}
+
 template <typename Crossing, typename Spans>
 void fill_edges(const std::vector<PolygonEdge>& edges, int64_t y, int64_t y_end,
                 const Spans& spans) {
-  static std::vector<Crossing> active;  // drawing is single-threaded; keeps its capacity
+  std::vector<Crossing>& active = active_crossings<Crossing>(context().session.scratch);
   active.clear();
   Surface& surf = state().surface;
   const size_t stride = static_cast<size_t>(surf.width);
@@ -145,7 +155,7 @@ void fill_edges_with(const std::vector<PolygonEdge>& edges, bool fixed_point, in
 void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& brush,
                            const ClipRect& clip) {
   if (clip.empty() || points.size() < 3) return;
-  static std::vector<PolygonEdge> edges;  // drawing is single-threaded; keeps its capacity
+  std::vector<PolygonEdge>& edges = context().session.scratch.polygon_edges;
   edges.clear();
   bool fixed_point = true;
   for (size_t i = 0; i < points.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,11 +12,6 @@ namespace brix::gfx {
 namespace {
 
 constexpr const char* kFontFiles[] = {nullptr, "TRIP.CHR", "LITT.CHR", "SANS.CHR", "GOTH.CHR"};
-
-std::array<std::unique_ptr<StrokedFont>, 5>& cache() {
-  static std::array<std::unique_ptr<StrokedFont>, 5> fonts;
-  return fonts;
-}
 
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
@@ -46,7 +40,7 @@ const char* stroked_font_file(int font) {
 int ensure_stroked_font(int font) {
   const char* name = stroked_font_file(font);
   if (!name) return grInvalidFontNum;
-  auto& slot = cache()[static_cast<size_t>(font)];
+  auto& slot = context().session.fonts[static_cast<size_t>(font)];
   if (slot) return grOk;
   const std::string& dir = state().driver_path;
   state().font_file = name;
@@ -55,16 +49,19 @@ int ensure_stroked_font(int font) {
   if (!bytes) return grFontNotFound;
   auto decoded = decode_chr_file(*bytes);
   if (!decoded) return grInvalidFont;
-  slot = std::make_unique<StrokedFont>(std::move(*decoded));
+  slot = LoadedFont{std::move(*decoded), {}};
   return grOk;
 }
 
-const StrokedFont* stroked_font(int font) {
-  return font >= 1 && font <= 4 ? cache()[static_cast<size_t>(font)].get() : nullptr;
+LoadedFont* loaded_font(int font) {
+  if (font < 1 || font > 4) return nullptr;
+  auto& slot = context().session.fonts[static_cast<size_t>(font)];
+  return slot ? &*slot : nullptr;
 }
 
-void unload_fonts() {
-  for (auto& f : cache()) f.reset();
+const StrokedFont* stroked_font(int font) {
+  const LoadedFont* f = loaded_font(font);
+  return f ? &f->font : nullptr;
 }
 
 }  // namespace brix::gfx
