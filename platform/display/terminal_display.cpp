@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/console/key_codes.h"
+#include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
 
 extern char** environ;
@@ -57,7 +58,7 @@ TerminalDisplay::~TerminalDisplay() = default;
 
 void TerminalDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
-  shown_width_ = std::max(1, gfx::state().surface.width);
+  shown_width_ = std::max(1, gfx::visible_frame().width);
   shown_height_ = shaped_height(mode);
   std::fflush(stdout);
   if (!session_) session_ = std::make_unique<TerminalSession>();
@@ -96,7 +97,7 @@ void TerminalDisplay::draw() {
   shown_content_serial_ = s.content_serial;
   shown_palette_serial_ = s.palette_serial;
   dirty_ = false;
-  const gfx::Surface& frame = s.surface;
+  const gfx::Surface& frame = gfx::visible_frame();
   if (!picture_shown() || frame.width == 0 || frame.height == 0) return;
 
   winsize ws{};

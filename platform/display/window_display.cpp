@@ -11,6 +11,7 @@
 
 #include <graphics.h>
 #include "platform/console/key_codes.h"
+#include "platform/graphics/pages.h"
 
 namespace brix::display {
 namespace {
@@ -178,8 +179,8 @@ void WindowDisplay::close_window() {
 
 void WindowDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
-  const gfx::State& s = gfx::state();
-  const int w = std::max(1, s.surface.width), h = std::max(1, s.surface.height);
+  const gfx::Surface& frame = gfx::visible_frame();
+  const int w = std::max(1, frame.width), h = std::max(1, frame.height);
   open_window(w, h, w, shaped_height(mode));
   refresh();
 }
@@ -243,7 +244,7 @@ void WindowDisplay::end_program() {
 void WindowDisplay::present() {
   if (renderer_ == nullptr) return;
   const gfx::State& s = gfx::state();
-  const gfx::Surface* frame = &s.surface;
+  const gfx::Surface* frame = &gfx::visible_frame();
   const gfx::Palette256* palette = &s.palette;
   uint32_t palette_serial = s.palette_serial;
   bool changed = false;

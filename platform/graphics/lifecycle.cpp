@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <graphics.h>
+#include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/driver_file.h"
 #include "platform/graphics/state.h"
 
@@ -119,19 +120,31 @@ void initgraph(int* driver, int* mode, const char* path) {
         wanted_mode = found;
       }
     }
-    if (number == DETECT) return fail(driver, grNotDetected);
+    if (number == DETECT) {  // the built-in adapter is always there
+      number = kDetectedDriver;
+      wanted_mode = kDetectedMode;
+    }
   }
-  const long index = static_cast<long>(number) - kFirstUserDriver;
-  if (index < 0 || index >= static_cast<long>(drivers.size())) return fail(driver, grInvalidDriver);
-
-  const std::string name = drivers[static_cast<size_t>(index)].name;
   const std::string dir = path != nullptr ? path : "";
-  const std::string file = name + ".BGI";
-  s.driver_file = file;
-  DriverFileResult loaded = load_driver_file(join_path(dir, file));
-  if (loaded.error == grFileNotFound && !dir.empty()) loaded = load_driver_file(file);
-  if (loaded.error != grOk) return fail(driver, loaded.error);
-  if (wanted_mode < 0 || wanted_mode >= static_cast<int>(loaded.driver.modes.size()))
+  DriverFileResult loaded;
+  std::string name;
+  std::string file;                 // the driver file read, if any, named in error messages
+  if (is_classic_driver(number)) {  // built in: the path only says where fonts are
+    loaded.driver = classic_driver(number);
+    name = loaded.driver.name;
+  } else {
+    const long index = static_cast<long>(number) - kFirstUserDriver;
+    if (index < 0 || index >= static_cast<long>(drivers.size()))
+      return fail(driver, grInvalidDriver);
+    name = drivers[static_cast<size_t>(index)].name;
+    file = name + ".BGI";
+    s.driver_file = file;
+    loaded = load_driver_file(join_path(dir, file));
+    if (loaded.error == grFileNotFound && !dir.empty()) loaded = load_driver_file(file);
+    if (loaded.error != grOk) return fail(driver, loaded.error);
+  }
+  if (wanted_mode < loaded.driver.lowest_mode ||
+      wanted_mode >= static_cast<int>(loaded.driver.modes.size()))
     return fail(driver, grInvalidMode);
   // Whatever an earlier session loaded or set goes; fonts load again from the new path.
   reset_session();
@@ -168,7 +181,8 @@ void initgraph(int16_t* driver, int16_t* mode, const char* path) {
 void setgraphmode(int mode) {
   State& s = state();
   if (!s.initialized) return set_error(grNoInitGraph);
-  if (mode < 0 || mode >= static_cast<int>(s.driver.modes.size())) return set_error(grInvalidMode);
+  if (mode < s.driver.lowest_mode || mode >= static_cast<int>(s.driver.modes.size()))
+    return set_error(grInvalidMode);
   if (!make_surface(s.driver.modes[static_cast<size_t>(mode)])) {
     // The old surface is gone too; fall back to the smallest picture of nothing.
     s.viewport = {0, 0, -1, -1, true};

@@ -32,10 +32,14 @@ struct ModeInfo {
   int xasp = 10000;  // pixel shape as the classic library reports it: xasp / yasp
   int yasp = 10000;
   std::string name;
+  int max_color = 255;  // getmaxcolor; also the drawing colour a mode starts with
+  // The default-palette entries colours 0, 1, ... of the mode show on entry (a classic
+  // four-colour palette, say); empty: the driver's palette as it is.
+  std::vector<uint8_t> colours = {};
 };
 
 // Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
-// drivers 1-10 (which this library does not have).
+// drivers 1-10.
 constexpr int kFirstUserDriver = 11;
 constexpr int kMaxUserDrivers = 10;
 
@@ -47,8 +51,9 @@ struct UserDriver {
 };
 
 struct DriverInfo {
-  std::string name;  // as installed, e.g. "BRIX256"
-  std::vector<ModeInfo> modes;
+  std::string name;             // as installed, e.g. "BRIX256"
+  std::vector<ModeInfo> modes;  // indexed by mode number
+  int lowest_mode = 0;          // modes below it are not offered
   Palette256 default_palette{};
 };
 
@@ -116,10 +121,13 @@ struct State {
   arccoordstype last_arc{};
 };
 
+// Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files.
+constexpr int kFontNumbers = 11;
+
 // Everything of a session; reset_session() replaces it with a fresh one.
 struct Session {
   State state;
-  std::array<std::optional<LoadedFont>, 5> fonts;  // stroked fonts 1-4 as loaded; 0 is built in
+  std::array<std::optional<LoadedFont>, kFontNumbers> fonts;  // stroked fonts as loaded
   RasterScratch scratch;
   // Records handed out by pointer, which a program may write into.
   palettetype default_palette_record = {
@@ -169,6 +177,9 @@ inline void set_observer(GraphicsObserver* o) {
 inline GraphicsObserver* observer() {
   return detail::g_observer;
 }
+
+// The mode in force, or nullptr while no driver is loaded.
+const ModeInfo* current_mode_info();
 
 // Resets every drawing setting to the library's defaults and clears the surface.
 void reset_drawing_state();

@@ -11,7 +11,11 @@
 namespace brix::gfx {
 namespace {
 
-constexpr const char* kFontFiles[] = {nullptr, "TRIP.CHR", "LITT.CHR", "SANS.CHR", "GOTH.CHR"};
+constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.CHR",
+                                      "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
+                                      "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
+constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
+static_assert(kFontCount == kFontNumbers, "a file name for every stroked font number");
 
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
@@ -34,7 +38,7 @@ std::string join_path(const std::string& dir, const char* name) {
 }  // namespace
 
 const char* stroked_font_file(int font) {
-  return font >= 1 && font <= 4 ? kFontFiles[font] : nullptr;
+  return font >= 1 && font < kFontCount ? kFontFiles[font] : nullptr;
 }
 
 int ensure_stroked_font(int font) {
@@ -54,7 +58,7 @@ int ensure_stroked_font(int font) {
 }
 
 LoadedFont* loaded_font(int font) {
-  if (font < 1 || font > 4) return nullptr;
+  if (font < 1 || font >= kFontCount) return nullptr;
   auto& slot = context().session.fonts[static_cast<size_t>(font)];
   return slot ? &*slot : nullptr;
 }

@@ -1,4 +1,4 @@
-// The stroked fonts 1-4, loaded from their files on first use and kept in the session's font
+// The stroked fonts 1-10, loaded from their files on first use and kept in the session's font
 // slots until closegraph.
 #pragma once
 
@@ -6,10 +6,10 @@
 
 namespace brix::gfx {
 
-// File name of a stroked font number (1-4), e.g. "TRIP.CHR".
+// File name of a stroked font number (1-10), e.g. "TRIP.CHR".
 const char* stroked_font_file(int font);
 
-// Loads font 1-4 if needed, from the driver path and then the current directory.
+// Loads font 1-10 if needed, from the driver path and then the current directory.
 // Returns grOk, grFontNotFound or grInvalidFont.
 int ensure_stroked_font(int font);
 
