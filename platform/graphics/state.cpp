@@ -33,11 +33,16 @@ constinit GraphicsObserver* g_observer = nullptr;
 
 void reset_session() {
   Session& session = context().session;
-  const uint32_t content_serial = session.state.content_serial;
-  const uint32_t palette_serial = session.state.palette_serial;
+  State& s = session.state;
+  const uint32_t content_serial = s.content_serial, palette_serial = s.palette_serial;
+  const int error = s.error;
+  std::string driver_file = std::move(s.driver_file), font_file = std::move(s.font_file);
   session = Session{};
-  session.state.content_serial = content_serial + 1;
-  session.state.palette_serial = palette_serial + 1;
+  s.content_serial = content_serial + 1;
+  s.palette_serial = palette_serial + 1;
+  s.error = error;
+  s.driver_file = std::move(driver_file);
+  s.font_file = std::move(font_file);
 }
 
 uint16_t line_mask(int style, uint16_t user_pattern) {

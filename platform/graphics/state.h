@@ -162,7 +162,9 @@ inline State& state() {
 }
 
 // Starts a fresh session: no surface, no driver, default settings, no fonts, empty buffers.
-// The wiring stays, and the change serials keep counting up so displays see the change.
+// The wiring stays; the change serials keep counting up, so displays see the change; and the
+// error report (the pending code, the files its message names) stays for a program that reads
+// it after closegraph.
 void reset_session();
 
 // Records an error for graphresult.

@@ -7,11 +7,15 @@ namespace brix::test {
 
 void reset_graphics() {
   gfx::reset_session();
+  gfx::State& s = gfx::state();
+  s.error = grOk;
+  s.driver_file.clear();
+  s.font_file.clear();
   gfx::context().user_drivers.clear();
 }
 
 void fresh_screen(int width, int height, const std::string& font_dir) {
-  gfx::reset_session();
+  reset_graphics();
   gfx::State& s = gfx::state();
   s.driver.name = "TEST";
   s.driver.modes = {gfx::ModeInfo{width, height, 10000, 10000, "TEST MODE"}};
