@@ -3,8 +3,8 @@
 //
 // Where the platform keeps state, all of it (each with the way back to its start):
 // - graphics, this Context: the program's wiring (the user driver table, the observer) and
-//   one session of graphics (State: surface, driver, settings; the stroked fonts and their
-//   glyphs; the raster kernels' buffers; the records handed out). reset_session() starts a
+//   one session of graphics (State: surface, driver, settings, the raster kernels' buffers;
+//   the stroked fonts and their glyphs; the records handed out). reset_session() starts a
 //   session afresh; initgraph and closegraph call it, and so do the tests' fresh screens.
 // - the active display: platform/display/display.h, set_active(nullptr) (chosen again at the
 //   next need).
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include <graphics.h>
-#include "platform/graphics/raster/raster_scratch.h"
+#include "platform/graphics/raster/polygon_scratch.h"
 #include "platform/graphics/text/stroked_font.h"
 #include "platform/surface/surface.h"
 
@@ -119,6 +119,8 @@ struct State {
 
   TextSettings text;
   arccoordstype last_arc{};
+
+  PolygonScratch polygon_scratch;  // buffers fillpoly reuses; nothing in them outlives a call
 };
 
 // Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files.
@@ -128,7 +130,6 @@ constexpr int kFontNumbers = 11;
 struct Session {
   State state;
   std::array<std::optional<LoadedFont>, kFontNumbers> fonts;  // stroked fonts as loaded
-  RasterScratch scratch;
   // Records handed out by pointer, which a program may write into.
   palettetype default_palette_record = {
       MAXCOLORS + 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};  // getdefaultpalette

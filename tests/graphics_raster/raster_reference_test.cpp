@@ -106,6 +106,7 @@ TEST(PolygonFill, MatchesThePerPixelEvenOddReference) {
                                           {Shape::Large, 1000},       {Shape::Huge, 1000},
                                           {Shape::Many, 1000},        {Shape::VeryMany, 150},
                                           {Shape::VeryManyLarge, 150}};
+  PolygonScratch scratch;
   for (const auto& [shape, rounds] : shapes) {
     for (int round = 0; round < rounds; ++round) {
       brix::test::fresh_screen(kWidth, kHeight);
@@ -114,7 +115,7 @@ TEST(PolygonFill, MatchesThePerPixelEvenOddReference) {
                           kHeight - 1 - static_cast<int>(rng() % 10)};
       const std::vector<ScreenPoint> pts = random_polygon(shape, rng);
       const Brush brush = random_brush(rng);
-      fill_polygon_even_odd(pts, brush, Canvas{state().surface, clip});
+      fill_polygon_even_odd(pts, brush, Canvas{state().surface, clip}, scratch);
       const Surface& s = state().surface;
       int wrong = 0;
       for (int y = 0; y < kHeight; ++y) {
