@@ -1,5 +1,8 @@
-// Runs a converter as a program and collects what a user sees: exit status and standard output.
+// Runs a converter as a program and collects what a user sees: exit status, standard output
+// and standard error.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,17 +14,43 @@ namespace converter_test {
 
 struct ProcessResult {
   int exit_status = -1;  // -1 when the program did not exit normally
+  int signal = 0;        // the signal that ended it, if one did
   std::string output;    // standard output, byte for byte
+  std::string errors;    // standard error
   long peak_memory_kib = 0;
+};
+
+// A program started in folder, its standard output and error going to files of their own.
+class RunningProgram {
+ public:
+  RunningProgram(const std::string& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& folder);
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+  pid_t pid() const { return pid_; }
+  ProcessResult wait();
+
+ private:
+  pid_t pid_ = -1;
+  std::filesystem::path output_file_, errors_file_;
 };
 
 // Runs program with args in folder and waits for it.
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& folder);
 
-// Runs program as a user without privileges, so that file and folder permissions hold for it:
-// through setpriv as user and group 65534 when the tests run as root, directly otherwise.
-// Nothing when the tests run as root and setpriv is missing.
+// Runs a shell script with args as its $0, $1, ... (the program first, then its arguments).
+ProcessResult run_script(const std::string& script, const std::string& program,
+                         const std::vector<std::string>& args, const std::filesystem::path& folder);
+
+// The words that run program as a user without privileges, so that file and folder permissions
+// hold for it: through setpriv as user and group 65534 when the tests run as root, directly
+// otherwise. Nothing when the tests run as root and setpriv is missing.
+std::optional<std::vector<std::string>> unprivileged(const std::string& program,
+                                                     const std::vector<std::string>& args);
+
+// Runs program unprivileged; nothing when that is not possible.
 std::optional<ProcessResult> run_unprivileged(const std::string& program,
                                               const std::vector<std::string>& args,
                                               const std::filesystem::path& folder);
@@ -31,7 +60,12 @@ std::optional<ProcessResult> run_unprivileged(const std::string& program,
 ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
                                   const std::filesystem::path& folder);
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A shell script that limits the size of the files its program writes to 100 KiB, so that a
+// write to a regular file fails part-way, as on a full disk.
+inline const std::string kLimitFileSize = "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"";
+
+// A fresh folder under the system's temporary folder, which every user may enter, removed with
+// everything in it.
 class ScratchFolder {
  public:
   ScratchFolder();
@@ -65,5 +99,8 @@ class LockedFolder {
 
 std::vector<std::uint8_t> read_bytes(const std::filesystem::path& file);
 void write_bytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
+std::size_t entries_in(const std::filesystem::path& folder);
+// The inode of file, to tell a file written in place from one put in its place.
+ino_t inode_of(const std::filesystem::path& file);
 
 }  // namespace converter_test
