@@ -1,18 +1,3 @@
-# Adds every immediate subfolder of `dir` that has a CMakeLists.txt, and `dir` itself if it has one.
-function(brix_add_subdirs dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
-    return()
-  endif()
-  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
-      add_subdirectory(${dir}/${child})
-    endif()
-  endforeach()
-endfunction()
-
 # Sources of the target hold their texts in UTF-8; the program stores them as GB2312.
 function(brix_gb2312 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=GB2312)

@@ -13,13 +13,13 @@
 #include <thread>
 #include <vector>
 
-#include "conio.h"
-#include "display.h"
-#include "graphics.h"
-#include "palette_lut.h"
-#include "state.h"
-#include "test_seam.h"
-#include "window_display.h"
+#include <conio.h>
+#include <graphics.h>
+#include "platform/display/display.h"
+#include "platform/display/palette_lut.h"
+#include "platform/display/test_seam.h"
+#include "platform/display/window_display.h"
+#include "platform/graphics/state.h"
 
 namespace gfx = brix::gfx;
 namespace display = brix::display;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "contact_sheet.h"
-#include "frame_hash.h"
-#include "png_snapshot.h"
-#include "recorder.h"
+#include "platform/snapshot/png_snapshot.h"
+#include "tools/recorder/contact_sheet.h"
+#include "tools/recorder/frame_hash.h"
+#include "tools/recorder/recorder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include "graphics.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Circular screens: sector outlines and circles until a key, and a labelled pie chart.
-#include "arcs_pie.h"
+#include "demo/screens/arcs_pie.h"
 
 #include <cmath>
 
-#include "conio.h"
-#include "demo.h"
-#include "dosrt.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
 
 void ArcDemo() {
   arccoordstype ai;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 // The least radius, not below height / 3, whose aspect-corrected extent reaches height / 4.
 int16_t PieRadius(int16_t window_height, double aspect_ratio);

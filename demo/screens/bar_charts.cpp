@@ -1,7 +1,7 @@
 // Bar chart screens: a three-dimensional chart, a flat chart, and random bars until a key.
-#include "conio.h"
-#include "demo.h"
-#include "dosrt.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
 
 namespace {
 

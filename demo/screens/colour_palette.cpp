@@ -1,7 +1,7 @@
 // Colour screens: labelled colour boxes, and a box grid whose palette flickers until a key.
-#include "conio.h"
-#include "demo.h"
-#include "dosrt.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
 
 void ColorDemo() {
   viewporttype vp;

@@ -2,9 +2,9 @@
 // patterns, and random filled polygons until a key arrives.
 #include <cstdint>
 
-#include "conio.h"
-#include "demo.h"
-#include "dosrt.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "demo.h"
-#include "dosrt.h"
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
 
 void LineRelDemo() {
   viewporttype vp;

@@ -1,8 +1,8 @@
 // Leaving graphics for the text screen and coming back, and the farewell of each pass.
 #include <cstdint>
 
-#include "conio.h"
-#include "demo.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
 
 void CRTModeDemo() {
   viewporttype vp;

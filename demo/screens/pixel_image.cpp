@@ -1,9 +1,9 @@
 // Pixel screens: random pixels put and taken back, and a saucer flying over a star field.
 #include <cstdlib>
 
-#include "conio.h"
-#include "demo.h"
-#include "dosrt.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
 
 void PutPixelDemo() {
   const unsigned seed = 1958;

@@ -1,8 +1,8 @@
 // Adapter detection: two questions to the adapter's own video BIOS functions.
 #include <cstdint>
 
-#include "bios.h"
-#include "demo.h"
+#include "demo/shell/demo.h"
+#include "platform/bios/bios.h"
 
 const uint8_t MaxModeTable[4] = {1, 3, 4, 4};
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "conio.h"
-#include "demo.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
 
 void getmodenumber() {
   ModeNumber = detectBRIX();

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "conio.h"
-#include "demo.h"
+#include <conio.h>
+#include "demo/shell/demo.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The demo globals: written by the entry and mode loop only, read by every screen.
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 int16_t GraphDriver;
 int16_t GraphMode;

@@ -1,5 +1,5 @@
 // BRIXDEMO: the demonstration of the BRIX256 driver, every screen in every mode.
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 int main() {
   return RunDemo();

@@ -1,5 +1,5 @@
 // Texts of the library's style numbers, indexed by those numbers.
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 const char* const Fonts[5] = {"缺 省 字 体", "矢 量 字 体", "小 字 体", "ScanSerifFont",
                               "哥 特 式 字 体"};

@@ -1,7 +1,7 @@
 // The first two screens of every pass: the title card and the table of graphics settings.
 #include <cstdio>
 
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 void MyReportStatus() {
   MainWindow("Status report before Demostration");

@@ -1,4 +1,4 @@
-#include "bios.h"
+#include "platform/bios/bios.h"
 
 namespace bios {
 namespace {

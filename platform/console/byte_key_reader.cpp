@@ -1,11 +1,11 @@
-#include "byte_key_reader.h"
+#include "platform/console/byte_key_reader.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "key_decoder.h"
+#include "platform/console/key_decoder.h"
 
 namespace brix::console {
 

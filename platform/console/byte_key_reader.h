@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "key_queue.h"
+#include "platform/console/key_queue.h"
 
 namespace brix::console {
 

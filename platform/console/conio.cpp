@@ -1,10 +1,10 @@
-#include "conio.h"
+#include <conio.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
-#include "display.h"
+#include "platform/display/display.h"
 
 int getch() {
   return brix::display::active().read_key();

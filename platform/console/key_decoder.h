@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "key_codes.h"
+#include "platform/console/key_codes.h"
 
 namespace brix::console {
 

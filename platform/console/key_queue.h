@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "key_codes.h"
+#include "platform/console/key_codes.h"
 
 namespace brix::console {
 

@@ -1,4 +1,4 @@
-#include "vga_font.h"
+#include "platform/console/vga_font.h"
 
 #include <zlib.h>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state.h"
-#include "text_screen.h"
+#include "platform/console/text_screen.h"
+#include "platform/surface/surface.h"
 
 namespace brix::console {
 

@@ -1,4 +1,4 @@
-#include "display.h"
+#include "platform/display/display.h"
 
 #include <unistd.h>
 
@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "headless_display.h"
-#include "state.h"
-#include "terminal_display.h"
-#include "window_display.h"
+#include "platform/display/headless_display.h"
+#include "platform/display/terminal_display.h"
+#include "platform/display/window_display.h"
+#include "platform/graphics/pages.h"
+#include "platform/graphics/state.h"
 
 namespace brix::display {
 namespace {
@@ -53,7 +54,7 @@ int shaped_height(int mode) {
     xasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].xasp);
     yasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].yasp);
   }
-  const int h = std::max(1, s.surface.height);
+  const int h = std::max(1, gfx::visible_frame().height);
   return std::max(1, static_cast<int>(int64_t{h} * yasp / xasp));
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "key_queue.h"
-#include "text_screen.h"
+#include "platform/console/key_queue.h"
+#include "platform/console/text_screen.h"
 
 namespace brix::display {
 

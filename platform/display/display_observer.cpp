@@ -1,6 +1,6 @@
-#include "display_observer.h"
+#include "platform/display/display_observer.h"
 
-#include "display.h"
+#include "platform/display/display.h"
 
 namespace brix::display {
 namespace {

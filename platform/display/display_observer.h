@@ -1,7 +1,7 @@
 // The graphics observer that hands the lifecycle of graphics to the active display.
 #pragma once
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::display {
 

@@ -1,4 +1,4 @@
-#include "palette_lut.h"
+#include "platform/display/palette_lut.h"
 
 namespace brix::display {
 

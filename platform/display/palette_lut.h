@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state.h"
+#include "platform/surface/surface.h"
 
 namespace brix::display {
 

@@ -1,6 +1,6 @@
 // Linked as an object file into every program of the platform, so that the program needs no call
 // of its own: from the start, graphics reports its lifecycle to the display.
-#include "display_observer.h"
+#include "platform/display/display_observer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "terminal_session.h"
+#include "platform/display/terminal_session.h"
 
 #include <termios.h>
 #include <unistd.h>

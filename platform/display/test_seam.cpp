@@ -1,9 +1,9 @@
-#include "test_seam.h"
+#include "platform/display/test_seam.h"
 
 #include <memory>
 
-#include "display.h"
-#include "headless_display.h"
+#include "platform/display/display.h"
+#include "platform/display/headless_display.h"
 
 namespace brix::display {
 

@@ -1,6 +1,6 @@
-#include "brix256_driver.h"
+#include "platform/graphics/brix256_driver.h"
 
-#include "default_palette.h"
+#include "platform/graphics/default_palette.h"
 
 namespace brix::gfx {
 

@@ -2,7 +2,7 @@
 // writes it; tests write it into their own directories.
 #pragma once
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

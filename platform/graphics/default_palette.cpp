@@ -1,4 +1,4 @@
-#include "default_palette.h"
+#include "platform/graphics/default_palette.h"
 
 #include <cmath>
 

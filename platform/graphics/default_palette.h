@@ -1,7 +1,7 @@
 // The driver's default 256-entry palette, shared by the driver-file tool and tests.
 #pragma once
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

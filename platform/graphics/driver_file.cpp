@@ -1,4 +1,4 @@
-#include "driver_file.h"
+#include "platform/graphics/driver_file.h"
 
 #include <array>
 #include <cstdio>

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

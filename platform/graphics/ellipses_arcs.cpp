@@ -1,9 +1,9 @@
 // Public round shapes: circles, arcs, ellipses, filled ellipses and pie slices.
-#include "graphics.h"
-#include "raster/brush.h"
-#include "raster/line_kernel.h"
-#include "raster/round_shapes.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/line_kernel.h"
+#include "platform/graphics/raster/round_shapes.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

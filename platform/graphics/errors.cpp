@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Public fill settings: a classic fill style or the user's 8x8 pattern, and the fill colour.
-#include "graphics.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

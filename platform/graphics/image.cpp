@@ -2,9 +2,9 @@
 #include <climits>
 #include <cstring>
 
-#include "graphics.h"
-#include "raster/clip.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

@@ -1,9 +1,9 @@
 // Public line calls: colour, line style, write mode, the current position and lines.
 #include <climits>
 
-#include "graphics.h"
-#include "raster/line_kernel.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/raster/line_kernel.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

@@ -1,8 +1,8 @@
 // Palette calls with 256-colour semantics: colour values name entries of the default palette.
-#include "palette.h"
+#include "platform/graphics/palette.h"
 
-#include "default_palette.h"
-#include "graphics.h"
+#include <graphics.h>
+#include "platform/graphics/default_palette.h"
 
 namespace brix::gfx {
 

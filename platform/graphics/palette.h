@@ -2,7 +2,7 @@
 // palette_serial; nothing is converted until a frame is shown.
 #pragma once
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

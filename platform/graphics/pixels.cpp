@@ -1,7 +1,7 @@
 // Single pixels, viewport-relative.
-#include "graphics.h"
-#include "raster/clip.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

@@ -1,11 +1,11 @@
 // Public polygon calls: open polylines and filled, outlined polygons.
 #include <vector>
 
-#include "graphics.h"
-#include "raster/brush.h"
-#include "raster/polygon_fill.h"
-#include "raster/polyline.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/polygon_fill.h"
+#include "platform/graphics/raster/polyline.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

@@ -1,11 +1,11 @@
 // Public rectangle calls: outlined rectangles, filled bars and three-dimensional bars.
 #include <algorithm>
 
-#include "graphics.h"
-#include "raster/brush.h"
-#include "raster/line_kernel.h"
-#include "raster/polyline.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/line_kernel.h"
+#include "platform/graphics/raster/polyline.h"
+#include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 

@@ -1,4 +1,4 @@
-#include "dosrt.h"
+#include "platform/runtime/dosrt.h"
 
 #include <cstdint>
 

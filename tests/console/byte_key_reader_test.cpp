@@ -1,4 +1,4 @@
-#include "byte_key_reader.h"
+#include "platform/console/byte_key_reader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

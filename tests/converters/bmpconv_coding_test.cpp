@@ -224,10 +224,10 @@ TEST(Bmpconv, DamagedRunListInAFolderItCannotWriteKeepsTheOldFile) {
   folder.put("in.bmp", bmp_around(8, 4, 2, kRle8, {4, 1, 0, 0, 4, 2}));
   folder.put("out.pic", {9, 8, 7});
   folder.lock();
-  const auto result =
-      converter_test::run_unprivileged(kProgram, {"in.bmp", "out.pic"}, folder / ".");
-  if (!result) GTEST_SKIP() << "running as root without setpriv: no unprivileged user to run as";
-  EXPECT_EQ(result->output, damaged("the run list ends before its end-of-picture mark"));
+  const auto run =
+      converter_test::run_unprivileged(kProgram, {"in.bmp", "out.pic"}, folder / ".", kProgram);
+  if (!run.result) GTEST_SKIP() << run.skip_reason;
+  EXPECT_EQ(run.result->output, damaged("the run list ends before its end-of-picture mark"));
   EXPECT_EQ(read_bytes(folder / "out.pic"), (Bytes{9, 8, 7}));
 }
 

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,21 +16,37 @@ extern char** environ;
 namespace converter_test {
 namespace {
 
-std::string text_of(const std::filesystem::path& file) {
-  const std::vector<std::uint8_t> bytes = read_bytes(file);
-  return {bytes.begin(), bytes.end()};
+// Everything written to an unnamed file, read from its start.
+std::string text_of(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+// The first folder on the way to path that users other than its owner may not traverse.
+std::optional<std::filesystem::path> closed_folder_on_the_way(const std::filesystem::path& path) {
+  const std::filesystem::path absolute = std::filesystem::absolute(path);
+  for (std::filesystem::path folder = absolute.parent_path();; folder = folder.parent_path()) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return folder;
+    if (folder == folder.root_path()) return std::nullopt;
+  }
 }
 
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& args,
                                const std::filesystem::path& folder) {
-  // Output goes to files rather than pipes, so a long report can never block the child. They
-  // lie outside folder, so that they never count among its entries.
-  static std::atomic<int> runs{0};
-  const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(runs++);
-  output_file_ = std::filesystem::temp_directory_path() / ("converter-out-" + tag);
-  errors_file_ = std::filesystem::temp_directory_path() / ("converter-err-" + tag);
+  // Output goes to files rather than pipes, so a long report can never block the child.
+  output_ = std::tmpfile();
+  errors_ = std::tmpfile();
+  if (output_ == nullptr || errors_ == nullptr) {
+    throw std::runtime_error("cannot make files for the output of " + program);
+  }
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -40,10 +56,8 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file_.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_file_.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, fileno(output_), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fileno(errors_), STDERR_FILENO);
   const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + program);
@@ -61,11 +75,9 @@ ProcessResult RunningProgram::wait() {
   ProcessResult result;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  result.output = text_of(output_file_);
-  result.errors = text_of(errors_file_);
+  result.output = text_of(output_);
+  result.errors = text_of(errors_);
   result.peak_memory_kib = usage.ru_maxrss;
-  std::filesystem::remove(output_file_);
-  std::filesystem::remove(errors_file_);
   return result;
 }
 
@@ -82,23 +94,41 @@ ProcessResult run_script(const std::string& script, const std::string& program,
   return run_program("/bin/sh", words, folder);
 }
 
-std::optional<std::vector<std::string>> unprivileged(const std::string& program,
-                                                     const std::vector<std::string>& args) {
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  if (geteuid() != 0) return words;
+UnprivilegedCommand::UnprivilegedCommand(const std::string& program,
+                                         const std::vector<std::string>& args,
+                                         const std::filesystem::path& folder,
+                                         const std::string& converter) {
+  words_.push_back(program);
+  words_.insert(words_.end(), args.begin(), args.end());
   const std::string setpriv = "/usr/bin/setpriv";
-  if (access(setpriv.c_str(), X_OK) != 0) return std::nullopt;
-  words.insert(words.begin(), {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
-  return words;
+  const bool root = geteuid() == 0;
+  if (root && access(setpriv.c_str(), X_OK) != 0) {
+    skip_reason_ = "running as root without setpriv: no unprivileged user to run as";
+    return;
+  }
+  const std::filesystem::path copy = programs_ / std::filesystem::path(converter).filename();
+  std::filesystem::copy_file(converter, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms(0755));
+  for (const std::filesystem::path& reached : {copy, folder / "."}) {
+    if (const auto closed = closed_folder_on_the_way(reached); closed && root) {
+      skip_reason_ = "the temporary folder lies in " + closed->string() +
+                     ", which an unprivileged user cannot traverse";
+      return;
+    }
+  }
+  for (std::string& word : words_) {
+    if (word == converter) word = copy.string();
+  }
+  if (root)
+    words_.insert(words_.begin(), {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
 }
 
-std::optional<ProcessResult> run_unprivileged(const std::string& program,
-                                              const std::vector<std::string>& args,
-                                              const std::filesystem::path& folder) {
-  const auto words = unprivileged(program, args);
-  if (!words) return std::nullopt;
-  return run_program(words->front(), {words->begin() + 1, words->end()}, folder);
+UnprivilegedRun run_unprivileged(const std::string& program, const std::vector<std::string>& args,
+                                 const std::filesystem::path& folder,
+                                 const std::string& converter) {
+  const UnprivilegedCommand command(program, args, folder, converter);
+  if (!command.skip_reason().empty()) return {std::nullopt, command.skip_reason()};
+  return {run_program(command.program(), command.args(), folder), ""};
 }
 
 ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,

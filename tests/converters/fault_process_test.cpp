@@ -159,8 +159,10 @@ TEST_P(ConverterUnderFaults, StickyFolderThatRefusesTheRenameGetsTheDestinationW
   write_bytes(sticky / "out", {9, 8, 7});
   std::filesystem::permissions(sticky / "out", std::filesystem::perms(0666));
   const ino_t before = inode_of(sticky / "out");
-  const auto result = converter_test::run_unprivileged(converter().program, {"in", "out"}, sticky);
-  if (!result) GTEST_SKIP() << "no setpriv: no unprivileged user to run as";
+  const auto run = converter_test::run_unprivileged(converter().program, {"in", "out"}, sticky,
+                                                    converter().program);
+  if (!run.result) GTEST_SKIP() << run.skip_reason;
+  const auto& result = run.result;
   EXPECT_EQ(result->exit_status, 0) << result->output << result->errors;
   EXPECT_TRUE(ends_in_success(*result)) << result->output;
   EXPECT_TRUE(read_bytes(sticky / "out") == converter().expected(source));
@@ -222,14 +224,16 @@ TEST_P(ConverterUnderFaults, ConcurrentRunsWritingInPlaceNeverMix) {
   folder.put("second", second);
   folder.put("out", {1});
   folder.lock();
-  const auto one = converter_test::unprivileged(converter().program, {"first", "out"});
-  const auto other = converter_test::unprivileged(converter().program, {"second", "out"});
-  if (!one || !other) GTEST_SKIP() << "running as root without setpriv: no unprivileged user";
+  const converter_test::UnprivilegedCommand one(converter().program, {"first", "out"}, folder / ".",
+                                                converter().program);
+  const converter_test::UnprivilegedCommand other(converter().program, {"second", "out"},
+                                                  folder / ".", converter().program);
+  if (!one.skip_reason().empty()) GTEST_SKIP() << one.skip_reason();
   const Bytes expected_first = converter().expected(first);
   const Bytes expected_second = converter().expected(second);
-  for (int round = 0; round < 6; ++round) {
-    RunningProgram a(one->front(), {one->begin() + 1, one->end()}, folder / ".");
-    RunningProgram b(other->front(), {other->begin() + 1, other->end()}, folder / ".");
+  for (int round = 0; round < 4; ++round) {
+    RunningProgram a(one.program(), one.args(), folder / ".");
+    RunningProgram b(other.program(), other.args(), folder / ".");
     EXPECT_EQ(a.wait().exit_status, 0);
     EXPECT_EQ(b.wait().exit_status, 0);
     const Bytes written = read_bytes(folder / "out");

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "bios.h"
-#include "demo.h"
+#include "demo/shell/demo.h"
+#include "platform/bios/bios.h"
 
 namespace brix::demo_test {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "bios.h"
-#include "demo.h"
-#include "screen_fixture.h"
+#include "demo/shell/demo.h"
+#include "platform/bios/bios.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

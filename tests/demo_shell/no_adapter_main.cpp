@@ -1,6 +1,6 @@
 // BRIXDEMO on a machine whose BIOS answers neither question: detection finds no adapter.
-#include "bios.h"
-#include "demo.h"
+#include "demo/shell/demo.h"
+#include "platform/bios/bios.h"
 
 namespace {
 

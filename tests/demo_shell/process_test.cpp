@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "demo.h"
-#include "scripted_console.h"
+#include "demo/shell/demo.h"
+#include "tests/support/scripted_console.h"
 
 namespace brix::demo_test {
 namespace {

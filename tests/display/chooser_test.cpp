@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "display.h"
-#include "headless_display.h"
+#include "platform/display/display.h"
+#include "platform/display/headless_display.h"
 
 namespace {
 

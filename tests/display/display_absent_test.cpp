@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 TEST(Registration, GraphicsAloneHasNoDisplay) {
   EXPECT_EQ(brix::gfx::observer(), nullptr);

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "child_output.h"
-#include "conio.h"
-#include "display.h"
-#include "headless_display.h"
+#include <conio.h>
+#include "platform/display/display.h"
+#include "platform/display/headless_display.h"
+#include "tests/display/child_output.h"
 
 namespace {
 

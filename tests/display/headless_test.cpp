@@ -4,10 +4,10 @@
 #include <chrono>
 #include <thread>
 
-#include "conio.h"
-#include "display.h"
-#include "state.h"
-#include "test_seam.h"
+#include <conio.h>
+#include "platform/display/display.h"
+#include "platform/display/test_seam.h"
+#include "platform/graphics/state.h"
 
 namespace {
 
@@ -75,6 +75,21 @@ TEST_F(PipeInput, KbhitSeesKeysAsTheyArrive) {
   close_writer();
   EXPECT_TRUE(kbhit_within_a_second());
   EXPECT_EQ(getch(), 27);
+}
+
+TEST_F(PipeInput, TheGetchThatMeetsTheEndOfInputSaysSoOnceOnStandardError) {
+  write("ab");
+  close_writer();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(getch(), 'a');
+  EXPECT_EQ(getch(), 'b');
+  EXPECT_EQ(getch(), 27);
+  EXPECT_EQ(getch(), 27);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("standard input has no more keys; getch number 3 takes ESC\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("getch number 4"), std::string::npos) << "said more than once";
 }
 
 TEST_F(PipeInput, GetchSleepsUntilAKeyComes) {

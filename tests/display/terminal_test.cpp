@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "conio.h"
-#include "display.h"
-#include "graphics.h"
-#include "state.h"
-#include "terminal_display.h"
+#include <conio.h>
+#include <graphics.h>
+#include "platform/display/display.h"
+#include "platform/display/terminal_display.h"
+#include "platform/graphics/state.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "brix256_driver.h"
-#include "driver_file.h"
-#include "state.h"
+#include "platform/graphics/brix256_driver.h"
+#include "platform/graphics/driver_file.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx::test {
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "core_test_support.h"
-#include "graphics.h"
+#include <graphics.h>
+#include "tests/graphics_core/core_test_support.h"
 
 namespace brix::gfx {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "core_test_support.h"
-#include "graphics.h"
+#include <graphics.h>
+#include "tests/graphics_core/core_test_support.h"
 
 namespace brix::gfx {
 namespace {

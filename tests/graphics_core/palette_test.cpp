@@ -4,8 +4,8 @@
 #include <cstring>
 #include <random>
 
-#include "core_test_support.h"
-#include "graphics.h"
+#include <graphics.h>
+#include "tests/graphics_core/core_test_support.h"
 
 namespace brix::gfx {
 namespace {

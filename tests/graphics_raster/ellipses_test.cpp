@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "graphics.h"
-#include "state.h"
-#include "surface_picture.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
+#include "tests/graphics_raster/surface_picture.h"
 
 namespace brix::gfx::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "raster/line_kernel.h"
-#include "raster/polygon_fill.h"
-#include "raster/wide_math.h"
-#include "state.h"
+#include "platform/graphics/raster/line_kernel.h"
+#include "platform/graphics/raster/polygon_fill.h"
+#include "platform/graphics/raster/wide_math.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx::test {
 namespace {

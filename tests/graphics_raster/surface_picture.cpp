@@ -1,7 +1,7 @@
-#include "surface_picture.h"
+#include "tests/graphics_raster/surface_picture.h"
 
-#include "graphics.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
 
 namespace brix::gfx::test {
 

@@ -1,10 +1,10 @@
 // Sectors, circles and the pie chart: one shape per wait, the pie's geometry and its labels.
 #include <gtest/gtest.h>
 
-#include "arcs_pie.h"
-#include "demo.h"
-#include "dosrt.h"
-#include "screen_fixture.h"
+#include "demo/screens/arcs_pie.h"
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {
@@ -53,7 +53,7 @@ TEST(PieGeometry, LabelsSitOnTheirAnglesFromTheUndisplacedCentre) {
 using PieDemoTest = ScreenTest;
 
 TEST_F(PieDemoTest, SlicesAndLabelsLieWhereTheGeometryPutsThem) {
-  if (!RunDirectoryHas("TRIP.CHR")) GTEST_SKIP() << "no TRIP.CHR in the run directory";
+  ASSERT_TRUE(RunDirectoryHas("TRIP.CHR")) << "the build writes TRIP.CHR into the run directory";
   EnterScreen(640, 480);
   Script().keys = {' '};
   PieDemo();

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "demo.h"
-#include "dosrt.h"
-#include "screen_fixture.h"
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

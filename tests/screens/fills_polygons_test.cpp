@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "demo.h"
-#include "dosrt.h"
-#include "screen_fixture.h"
-#include "state.h"
+#include "demo/shell/demo.h"
+#include "platform/graphics/state.h"
+#include "platform/runtime/dosrt.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

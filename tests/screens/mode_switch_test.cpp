@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "demo.h"
-#include "screen_fixture.h"
+#include "demo/shell/demo.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

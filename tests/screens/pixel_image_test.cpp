@@ -1,9 +1,9 @@
 // Random pixels taken back, and the saucer's flight over the star field.
 #include <gtest/gtest.h>
 
-#include "demo.h"
-#include "dosrt.h"
-#include "screen_fixture.h"
+#include "demo/shell/demo.h"
+#include "platform/runtime/dosrt.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

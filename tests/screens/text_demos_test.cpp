@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "demo.h"
-#include "screen_fixture.h"
+#include "demo/shell/demo.h"
+#include "tests/support/screen_fixture.h"
 
 namespace brix::demo_test {
 namespace {

@@ -1,11 +1,11 @@
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 namespace brix::demo_test {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "scripted_console.h"
+#include "tests/support/scripted_console.h"
 
 namespace brix::demo_test {
 

@@ -1,11 +1,11 @@
-#include "scripted_console.h"
+#include "tests/support/scripted_console.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "conio.h"
+#include <conio.h>
 
 namespace brix::demo_test {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
-#include "state.h"
+#include <graphics.h>
+#include "platform/graphics/state.h"
 
 namespace brix::demo_test {
 

@@ -1,4 +1,4 @@
-#include "demo_texts.h"
+#include "tests/text/demo_texts.h"
 
 namespace brix::test {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "text/font0_glyphs.h"
+#include "platform/graphics/text/font0_glyphs.h"
 
 namespace {
 

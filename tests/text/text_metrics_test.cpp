@@ -1,8 +1,8 @@
 // textwidth and textheight per font and size, and the settings calls' range checks.
 #include <gtest/gtest.h>
 
-#include "graphics.h"
-#include "text_test_support.h"
+#include <graphics.h>
+#include "tests/text/text_test_support.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "default_palette.h"
-#include "demo_texts.h"
-#include "graphics.h"
-#include "png_snapshot.h"
-#include "text/font0_glyphs.h"
-#include "text_test_support.h"
+#include <graphics.h>
+#include "platform/graphics/default_palette.h"
+#include "platform/graphics/text/font0_glyphs.h"
+#include "platform/snapshot/png_snapshot.h"
+#include "tests/text/demo_texts.h"
+#include "tests/text/text_test_support.h"
 
 namespace {
 

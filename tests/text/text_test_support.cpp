@@ -1,9 +1,9 @@
-#include "text_test_support.h"
+#include "tests/text/text_test_support.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "text/font_cache.h"
+#include "platform/graphics/text/font_cache.h"
 
 namespace brix::test {
 

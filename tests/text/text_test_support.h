@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "raster/clip.h"
-#include "state.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/state.h"
 
 namespace brix::test {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "conio.h"
-#include "display.h"
-#include "graphics.h"
-#include "palette_lut.h"
-#include "state.h"
-#include "vga_font.h"
+#include <conio.h>
+#include <graphics.h>
+#include "platform/console/vga_font.h"
+#include "platform/display/display.h"
+#include "platform/display/palette_lut.h"
+#include "platform/graphics/state.h"
 
 namespace gfx = brix::gfx;
 

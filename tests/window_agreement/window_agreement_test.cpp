@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "frame_diff.h"
-#include "png_snapshot.h"
-#include "x_session.h"
+#include "platform/snapshot/png_snapshot.h"
+#include "tests/window_agreement/x_session.h"
+#include "tools/recorder/frame_diff.h"
 
 namespace {
 

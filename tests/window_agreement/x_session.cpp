@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "tests/window_agreement/x_session.h"
 
 #include <fcntl.h>
 #include <poll.h>

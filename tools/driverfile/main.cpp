@@ -1,8 +1,8 @@
 // Writes the BRIX256 driver file: brix_driverfile <output path>
 #include <cstdio>
 
-#include "brix256_driver.h"
-#include "driver_file.h"
+#include "platform/graphics/brix256_driver.h"
+#include "platform/graphics/driver_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "console_font.h"
+#include "tools/fonts/console_font.h"
 
 #include <zlib.h>
 

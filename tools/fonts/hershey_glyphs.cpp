@@ -1,4 +1,4 @@
-#include "hershey_glyphs.h"
+#include "tools/fonts/hershey_glyphs.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "cli_options.h"
+#include "tools/recorder/cli_options.h"
 
 #include <charconv>
 #include <filesystem>

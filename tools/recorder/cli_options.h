@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "recorder.h"
+#include "tools/recorder/recorder.h"
 
 namespace brix::recorder {
 

@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "tools/recorder/contact_sheet.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "png_snapshot.h"
+#include "platform/snapshot/png_snapshot.h"
 
 namespace brix::recorder {
 namespace {

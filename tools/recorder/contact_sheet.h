@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rgb_image.h"
-#include "state.h"
-#include "vga_font.h"
+#include "platform/console/vga_font.h"
+#include "platform/graphics/state.h"
+#include "platform/snapshot/rgb_image.h"
 
 namespace brix::recorder {
 

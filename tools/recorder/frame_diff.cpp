@@ -1,4 +1,4 @@
-#include "frame_diff.h"
+#include "tools/recorder/frame_diff.h"
 
 #include <png.h>
 

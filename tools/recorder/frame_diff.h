@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "rgb_image.h"
-#include "state.h"
+#include "platform/graphics/state.h"
+#include "platform/snapshot/rgb_image.h"
 
 namespace brix::recorder {
 

@@ -1,4 +1,4 @@
-#include "frame_hash.h"
+#include "tools/recorder/frame_hash.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::recorder {
 

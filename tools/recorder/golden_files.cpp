@@ -1,4 +1,4 @@
-#include "golden_files.h"
+#include "tools/recorder/golden_files.h"
 
 #include <cstdio>
 #include <fstream>

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cli_options.h"
-#include "demo.h"
-#include "recorder.h"
-#include "recording_session.h"
+#include "demo/shell/demo.h"
+#include "tools/recorder/cli_options.h"
+#include "tools/recorder/recorder.h"
+#include "tools/recorder/recording_session.h"
 
 namespace {
 

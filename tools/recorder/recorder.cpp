@@ -1,4 +1,4 @@
-#include "recorder.h"
+#include "tools/recorder/recorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "demo.h"
-#include "display.h"
-#include "dosrt.h"
-#include "screen_table.h"
-#include "test_seam.h"
+#include "demo/shell/demo.h"
+#include "platform/display/display.h"
+#include "platform/display/test_seam.h"
+#include "platform/runtime/dosrt.h"
+#include "tools/recorder/screen_table.h"
 
 namespace brix::recorder {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_display.h"
+#include "tools/recorder/recording_display.h"
 
 namespace brix::recorder {
 

@@ -1,6 +1,8 @@
-#include "recording_display.h"
+#include "tools/recorder/recording_display.h"
 
 #include <utility>
+
+#include "platform/graphics/pages.h"
 
 namespace brix::recorder {
 
@@ -28,7 +30,7 @@ int RecordingDisplay::read_key() {
     sink_(ScreenFrame{text_surface_, console::text_screen_palette(), true});
   } else {
     const gfx::State& s = gfx::state();
-    sink_(ScreenFrame{s.surface, s.palette, false});
+    sink_(ScreenFrame{gfx::visible_frame(), s.palette, false});
   }
   key_pending_ = false;
   polls_left_ = polls_before_key_;

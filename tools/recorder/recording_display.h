@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "display.h"
-#include "state.h"
-#include "vga_font.h"
+#include "platform/console/vga_font.h"
+#include "platform/display/display.h"
+#include "platform/graphics/state.h"
 
 namespace brix::recorder {
 

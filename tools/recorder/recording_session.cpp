@@ -1,11 +1,11 @@
-#include "recording_session.h"
+#include "tools/recorder/recording_session.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "frame_diff.h"
-#include "frame_hash.h"
-#include "png_snapshot.h"
+#include "platform/snapshot/png_snapshot.h"
+#include "tools/recorder/frame_diff.h"
+#include "tools/recorder/frame_hash.h"
 
 namespace brix::recorder {
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "cli_options.h"
-#include "contact_sheet.h"
-#include "golden_files.h"
-#include "recorder.h"
+#include "tools/recorder/cli_options.h"
+#include "tools/recorder/contact_sheet.h"
+#include "tools/recorder/golden_files.h"
+#include "tools/recorder/recorder.h"
 
 namespace brix::recorder {
 

@@ -1,8 +1,8 @@
-#include "screen_table.h"
+#include "tools/recorder/screen_table.h"
 
 #include <array>
 
-#include "demo.h"
+#include "demo/shell/demo.h"
 
 namespace brix::recorder {
 namespace {

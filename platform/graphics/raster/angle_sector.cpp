@@ -1,4 +1,4 @@
-#include "angle_sector.h"
+#include "platform/graphics/raster/angle_sector.h"
 
 #include <algorithm>
 #include <cmath>

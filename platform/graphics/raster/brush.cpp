@@ -1,8 +1,8 @@
-#include "brush.h"
+#include "platform/graphics/raster/brush.h"
 
 #include <cstring>
 
-#include "../state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

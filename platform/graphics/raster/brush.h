@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

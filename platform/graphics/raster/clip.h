@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "../state.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

@@ -1,6 +1,6 @@
-#include "edge_crossing.h"
+#include "platform/graphics/raster/edge_crossing.h"
 
-#include "wide_math.h"
+#include "platform/graphics/raster/wide_math.h"
 
 namespace brix::gfx {
 namespace {

@@ -1,4 +1,4 @@
-#include "ellipse_profile.h"
+#include "platform/graphics/raster/ellipse_profile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "line_kernel.h"
+#include "platform/graphics/raster/line_kernel.h"
 
 #include <algorithm>
 
-#include "wide_math.h"
+#include "platform/graphics/raster/wide_math.h"
 
 namespace brix::gfx {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "clip.h"
-#include "pen.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/raster/pen.h"
 
 namespace brix::gfx {
 

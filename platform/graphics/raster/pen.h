@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "../state.h"
-#include "write_mode.h"
+#include "platform/graphics/raster/write_mode.h"
+#include "platform/graphics/state.h"
 
 namespace brix::gfx {
 

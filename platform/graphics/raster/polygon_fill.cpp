@@ -1,10 +1,10 @@
-#include "polygon_fill.h"
+#include "platform/graphics/raster/polygon_fill.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "edge_crossing.h"
+#include "platform/graphics/raster/edge_crossing.h"
 
 // A row's spans come from the whole pixels either side of each crossing: floor f and ceiling
 // c. A pixel x lies right of a crossing exactly when f < x and on or right of it exactly when

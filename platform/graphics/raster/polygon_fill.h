@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "brush.h"
-#include "clip.h"
+#include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/clip.h"
 
 namespace brix::gfx {
 

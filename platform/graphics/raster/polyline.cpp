@@ -1,8 +1,8 @@
-#include "polyline.h"
+#include "platform/graphics/raster/polyline.h"
 
 #include <algorithm>
 
-#include "line_kernel.h"
+#include "platform/graphics/raster/line_kernel.h"
 
 namespace brix::gfx {
 

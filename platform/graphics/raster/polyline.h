@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "clip.h"
-#include "pen.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/raster/pen.h"
 
 namespace brix::gfx {
 

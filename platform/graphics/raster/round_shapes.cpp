@@ -1,11 +1,11 @@
-#include "round_shapes.h"
+#include "platform/graphics/raster/round_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "ellipse_profile.h"
-#include "write_mode.h"
+#include "platform/graphics/raster/ellipse_profile.h"
+#include "platform/graphics/raster/write_mode.h"
 
 namespace brix::gfx {
 namespace {

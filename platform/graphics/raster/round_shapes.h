@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "angle_sector.h"
-#include "brush.h"
-#include "clip.h"
-#include "pen.h"
+#include "platform/graphics/raster/angle_sector.h"
+#include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/raster/pen.h"
 
 namespace brix::gfx {
 

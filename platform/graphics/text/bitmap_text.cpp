@@ -1,4 +1,4 @@
-#include "bitmap_text.h"
+#include "platform/graphics/text/bitmap_text.h"
 
 #include <bit>
 #include <cstring>

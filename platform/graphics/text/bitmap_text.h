@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "../raster/clip.h"
-#include "text_style.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/text/text_style.h"
 
 namespace brix::gfx {
 

@@ -1,4 +1,4 @@
-#include "chr_format.h"
+#include "platform/graphics/text/chr_format.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "stroked_font.h"
+#include "platform/graphics/text/stroked_font.h"
 
 namespace brix::gfx {
 

@@ -1,4 +1,4 @@
-#include "font_cache.h"
+#include "platform/graphics/text/font_cache.h"
 
 #include <array>
 #include <cstdio>
@@ -6,16 +6,19 @@
 #include <optional>
 #include <vector>
 
-#include "chr_format.h"
-#include "state.h"
+#include "platform/graphics/state.h"
+#include "platform/graphics/text/chr_format.h"
 
 namespace brix::gfx {
 namespace {
 
-constexpr const char* kFontFiles[] = {nullptr, "TRIP.CHR", "LITT.CHR", "SANS.CHR", "GOTH.CHR"};
+constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.CHR",
+                                      "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
+                                      "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
+constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
 
-std::array<std::unique_ptr<StrokedFont>, 5>& cache() {
-  static std::array<std::unique_ptr<StrokedFont>, 5> fonts;
+std::array<std::unique_ptr<StrokedFont>, kFontCount>& cache() {
+  static std::array<std::unique_ptr<StrokedFont>, kFontCount> fonts;
   return fonts;
 }
 
@@ -40,7 +43,7 @@ std::string join_path(const std::string& dir, const char* name) {
 }  // namespace
 
 const char* stroked_font_file(int font) {
-  return font >= 1 && font <= 4 ? kFontFiles[font] : nullptr;
+  return font >= 1 && font < kFontCount ? kFontFiles[font] : nullptr;
 }
 
 int ensure_stroked_font(int font) {
@@ -60,7 +63,7 @@ int ensure_stroked_font(int font) {
 }
 
 const StrokedFont* stroked_font(int font) {
-  return font >= 1 && font <= 4 ? cache()[static_cast<size_t>(font)].get() : nullptr;
+  return font >= 1 && font < kFontCount ? cache()[static_cast<size_t>(font)].get() : nullptr;
 }
 
 void unload_fonts() {

@@ -1,4 +1,4 @@
-#include "stroke_raster.h"
+#include "platform/graphics/text/stroke_raster.h"
 
 #include <algorithm>
 #include <cstdlib>

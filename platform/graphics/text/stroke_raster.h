@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "stroked_font.h"
-#include "text_style.h"
+#include "platform/graphics/text/stroked_font.h"
+#include "platform/graphics/text/text_style.h"
 
 namespace brix::gfx {
 

@@ -1,9 +1,9 @@
-#include "stroked_text.h"
+#include "platform/graphics/text/stroked_text.h"
 
 #include <algorithm>
 
-#include "../raster/line_kernel.h"
-#include "stroke_raster.h"
+#include "platform/graphics/raster/line_kernel.h"
+#include "platform/graphics/text/stroke_raster.h"
 
 namespace brix::gfx {
 namespace {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "../raster/clip.h"
-#include "bitmap_text.h"
-#include "font_cache.h"
-#include "graphics.h"
-#include "stroked_text.h"
-#include "text_style.h"
+#include <graphics.h>
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/text/bitmap_text.h"
+#include "platform/graphics/text/font_cache.h"
+#include "platform/graphics/text/stroked_text.h"
+#include "platform/graphics/text/text_style.h"
 
 namespace brix::gfx {
 namespace {
@@ -57,7 +57,7 @@ void draw_text_at(int x, int y, const char* text) {
 using brix::gfx::state;
 
 void settextstyle(int font, int direction, int charsize) {
-  if (font < DEFAULT_FONT || font > GOTHIC_FONT) {
+  if (font < DEFAULT_FONT || font > BOLD_FONT) {
     brix::gfx::set_error(grInvalidFontNum);
     return;
   }

@@ -1,8 +1,8 @@
-#include "text_style.h"
+#include "platform/graphics/text/text_style.h"
 
 #include <algorithm>
 
-#include "font_cache.h"
+#include "platform/graphics/text/font_cache.h"
 
 namespace brix::gfx {
 

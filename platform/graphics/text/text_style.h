@@ -18,9 +18,9 @@
 
 #include <cstdint>
 
-#include "font0_glyphs.h"
-#include "state.h"
-#include "stroked_font.h"
+#include "platform/graphics/state.h"
+#include "platform/graphics/text/font0_glyphs.h"
+#include "platform/graphics/text/stroked_font.h"
 
 namespace brix::gfx {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "driver_file.h"
+#include "platform/graphics/driver_file.h"
 
 namespace {
 

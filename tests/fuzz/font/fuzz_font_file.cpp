@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "raster/clip.h"
-#include "state.h"
-#include "text/chr_format.h"
-#include "text/stroked_text.h"
+#include "platform/graphics/raster/clip.h"
+#include "platform/graphics/state.h"
+#include "platform/graphics/text/chr_format.h"
+#include "platform/graphics/text/stroked_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = (brix::gfx::init_for_test(64, 48), true);
