@@ -31,8 +31,9 @@ struct Converter {
   const char* name;
   std::string program;
   std::string success;  // the last line of a successful run
-  // A source whose conversion is different for each seed.
-  std::function<Bytes(int seed)> source;
+  // A source whose conversion is different for each seed; a large one (megabytes) takes long
+  // enough that concurrent runs overlap.
+  std::function<Bytes(int seed, bool large)> source;
   std::function<Bytes(const Bytes& source)> expected;
   // A source of gigabytes that takes long enough to convert to be interrupted.
   std::function<void(const std::filesystem::path&)> make_huge_source;
@@ -42,17 +43,19 @@ void PrintTo(const Converter& c, std::ostream* out) {
   *out << c.name;
 }
 
-Bytes picture_source(int seed) {
-  Bytes bmp = converter_test::hand_made_bmp(8, 4096, 4096, SIZE_MAX);
+Bytes picture_source(int seed, bool large) {
+  const std::uint32_t side = large ? 4096 : 256;
+  Bytes bmp = converter_test::hand_made_bmp(8, side, side, SIZE_MAX);
   for (std::size_t i = 54 + 1024; i < bmp.size(); ++i)
     bmp[i] = static_cast<std::uint8_t>(bmp[i] + seed);
   return bmp;
 }
 
 // As many lines as the page index holds, then megabytes of text without carriage returns.
-Bytes text_source(int seed) {
-  Bytes text = converter_test::joined(converter_test::repeated("a line of text\r\n", 580),
-                                      converter_test::repeated("more text\n", 1600000));
+Bytes text_source(int seed, bool large) {
+  Bytes text =
+      converter_test::joined(converter_test::repeated("a line of text\r\n", 580),
+                             converter_test::repeated("more text\n", large ? 1600000 : 10000));
   for (std::size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<std::uint8_t>('a' + seed);
   return text;
 }
@@ -96,7 +99,7 @@ class ConverterUnderFaults : public testing::TestWithParam<Converter> {
 
 TEST_P(ConverterUnderFaults, ClosedStandardStreamsNeverReceiveTheDestination) {
   ScratchFolder folder;
-  const Bytes source = converter().source(1);
+  const Bytes source = converter().source(1, false);
   write_bytes(folder / "in", source);
   // A source name long enough that the report's first line fills the output buffer, so that the
   // report is written while the destination is open.
@@ -154,7 +157,7 @@ TEST_P(ConverterUnderFaults, StickyFolderThatRefusesTheRenameGetsTheDestinationW
   const auto sticky = scratch / "sticky";
   std::filesystem::create_directory(sticky);
   std::filesystem::permissions(sticky, std::filesystem::perms(01777));
-  const Bytes source = converter().source(2);
+  const Bytes source = converter().source(2, false);
   write_bytes(sticky / "in", source);
   write_bytes(sticky / "out", {9, 8, 7});
   std::filesystem::permissions(sticky / "out", std::filesystem::perms(0666));
@@ -196,7 +199,7 @@ Bytes read_relative(const std::filesystem::path& folder, const std::string& path
 
 TEST_P(ConverterUnderFaults, DestinationPathAtTheLengthLimitIsWritten) {
   ScratchFolder folder;
-  const Bytes source = converter().source(3);
+  const Bytes source = converter().source(3, false);
   write_bytes(folder / "in", source);
   for (std::size_t length : {4087, 4088, 4095}) {
     const std::string destination = path_of_length(folder.path(), length);
@@ -218,8 +221,8 @@ TEST_P(ConverterUnderFaults, DestinationPathAtTheLengthLimitIsWritten) {
 TEST_P(ConverterUnderFaults, ConcurrentRunsWritingInPlaceNeverMix) {
   ScratchFolder scratch;
   converter_test::LockedFolder folder(scratch);
-  const Bytes first = converter().source(4);
-  const Bytes second = converter().source(5);
+  const Bytes first = converter().source(4, true);
+  const Bytes second = converter().source(5, true);
   folder.put("first", first);
   folder.put("second", second);
   folder.put("out", {1});
@@ -244,7 +247,7 @@ TEST_P(ConverterUnderFaults, ConcurrentRunsWritingInPlaceNeverMix) {
 
 TEST_P(ConverterUnderFaults, ReportThatCannotBeWrittenEndsWithStatus1) {
   ScratchFolder folder;
-  const Bytes source = converter().source(6);
+  const Bytes source = converter().source(6, false);
   write_bytes(folder / "in", source);
   const auto result = converter_test::run_script("exec \"$0\" \"$@\" > /dev/full",
                                                  converter().program, {"in", "out"}, folder.path());
@@ -257,7 +260,7 @@ TEST_P(ConverterUnderFaults, ReportThatCannotBeWrittenEndsWithStatus1) {
 
 TEST_P(ConverterUnderFaults, FileThatCannotBeOpenedIsNamedWithTheReasonOnStandardError) {
   ScratchFolder folder;
-  write_bytes(folder / "in", converter().source(7));
+  write_bytes(folder / "in", converter().source(7, false));
   const std::string program_name = std::filesystem::path(converter().program).filename();
   auto result = converter_test::run_program(converter().program, {"missing", "out"}, folder.path());
   EXPECT_EQ(result.errors, program_name + ": can't open [missing]: No such file or directory\n");
