@@ -106,11 +106,7 @@ void BM_RecordFiveModes(benchmark::State& state) {
   if (!can_record(state)) return;
   const int level = static_cast<int>(state.range(0));
   const fs::path dir = scratch_dir();
-  brix::console::VgaFont font;
-  if (!font.load(brix::console::VgaFont::kDefaultPath)) {
-    state.SkipWithError("cannot read the console font for the contact sheets");
-    return;
-  }
+  const brix::console::VgaFont font;
   double drawing = 0, encoding = 0, drawing_cpu = 0, encoding_cpu = 0, total = 0;
   for (auto _ : state) {
     Clock::duration in_png{};

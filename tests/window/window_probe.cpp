@@ -73,8 +73,7 @@ void enter_mode(int mode) {
 
 // The text screen as the window should show it: its glyphs after the text palette.
 void write_text_frame(const std::string& path) {
-  brix::console::VgaFont font;
-  font.load(brix::console::VgaFont::kDefaultPath);
+  const brix::console::VgaFont font;
   gfx::Surface text;
   brix::console::render_text_screen(brix::display::active().text_screen(), font, text);
   write_frame(path, text, brix::console::text_screen_palette());
