@@ -32,11 +32,13 @@ class VgaFont {
 // The Unicode character of a PC (code page 437) character code.
 uint16_t cp437_to_unicode(uint8_t code);
 
-// Draws the text screen into a 640 x 400 indexed surface: colour 7 on 0, and an underline
-// cursor. Characters the font lacks show as blanks.
+// Draws the text screen into a 640 x 400 indexed surface: each cell in its attribute's colours
+// (blink shows as steady), and an underline cursor unless hidden. Characters the font lacks show
+// as blanks.
 void render_text_screen(const TextScreen& screen, const VgaFont& font, gfx::Surface& surface);
 
-// The palette of the text screen: entry 0 black, 7 light grey, the rest black.
-const gfx::Palette256& text_screen_palette();
+// The palette of the text screen: entries 0-15 hold the text colours the screen shows (0 always),
+// every other entry is black.
+gfx::Palette256 text_screen_palette(const TextScreen& screen);
 
 }  // namespace brix::console

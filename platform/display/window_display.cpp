@@ -255,10 +255,13 @@ void WindowDisplay::present() {
                      console::VgaFont::kDefaultPath);
     }
     changed = text_screen_.serial() != shown_text_serial_ || text_surface_.width == 0;
-    if (changed) render_text_screen(text_screen_, font_, text_surface_);
+    if (changed) {
+      render_text_screen(text_screen_, font_, text_surface_);
+      text_palette_ = console::text_screen_palette(text_screen_);
+    }
     shown_text_serial_ = text_screen_.serial();
     frame = &text_surface_;
-    palette = &console::text_screen_palette();
+    palette = &text_palette_;
     palette_serial = 0;
   } else {
     changed =

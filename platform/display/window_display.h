@@ -70,6 +70,7 @@ class WindowDisplay final : public Display {
   console::VgaFont font_;
   bool font_tried_ = false;
   gfx::Surface text_surface_;
+  gfx::Palette256 text_palette_{};
 };
 
 // The program's name for window titles: /proc/self/comm, else "brix".

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#include <brix_colors.h>
+#include <brix_compat.h>
+#include <brix_console.h>
+
 // ---- constants ------------------------------------------------------------
 
 enum graphics_errors {
@@ -57,25 +61,7 @@ enum fill_patterns {
 
 enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
 
-enum COLORS {
-  BLACK,
-  BLUE,
-  GREEN,
-  CYAN,
-  RED,
-  MAGENTA,
-  BROWN,
-  LIGHTGRAY,
-  DARKGRAY,
-  LIGHTBLUE,
-  LIGHTGREEN,
-  LIGHTCYAN,
-  LIGHTRED,
-  LIGHTMAGENTA,
-  YELLOW,
-  WHITE
-};
-
+// The colours 0-15 (BLACK ... WHITE) come from brix_colors.h.
 constexpr int MAXCOLORS = 15;
 
 // ---- records --------------------------------------------------------------

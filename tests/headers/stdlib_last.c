@@ -1,0 +1,14 @@
+/* The companion headers before <stdlib.h> and the POSIX headers. */
+#include <conio.h>
+#include <dos.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "tests/headers/classic_checks.h"
+
+int main(void) {
+  return classic_checks();
+}
