@@ -13,10 +13,11 @@ CC=clang CXX=clang++ brix_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIX_
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-targets=$([ -d "$dir/tests/fuzz" ] && find "$dir/tests/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort || true)
-[ -n "$targets" ] || { echo "no fuzz targets built"; exit 0; }
+# Read as lines, so that a checkout whose path holds spaces works too.
+mapfile -t targets < <(find "$dir/tests/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort)
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no fuzz targets were built in $dir/tests/fuzz"; exit 1; }
 failed=0
-for f in $targets; do
+for f in "${targets[@]}"; do
   name=$(basename "$f")
   corpus="$work/$name"
   crashes="$dir/crashes/$name"

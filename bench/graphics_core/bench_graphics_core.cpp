@@ -1,4 +1,5 @@
-// Frame bandwidth, pixel pairs, image puts beside cairo, and one palette entry.
+// Frame bandwidth, pixel pairs and image puts beside the plain loops that do the same (a direct
+// array store and load, a row memcpy) and beside cairo, and one palette entry.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -46,7 +47,7 @@ void BM_MemsetFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_MemsetFrame);
 
-void BM_PutGetPixelPairs(benchmark::State& st) {
+void BM_PutGetPixelPairs_Ours(benchmark::State& st) {
   brix::gfx::init_for_test(kWidth, kHeight);
   const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
   unsigned sum = 0;
@@ -60,7 +61,29 @@ void BM_PutGetPixelPairs(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kPixelPairs);
 }
-BENCHMARK(BM_PutGetPixelPairs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PutGetPixelPairs_Ours)->Unit(benchmark::kMicrosecond);
+
+// The same pairs as a store into and a load from the frame array, each checked against its
+// bounds as a correct putpixel must be.
+void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
+  brix::gfx::init_for_test(kWidth, kHeight);
+  uint8_t* px = brix::gfx::state().surface.pixels.data();
+  const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
+  unsigned sum = 0;
+  for (auto _ : st) {
+    int color = 0;
+    for (const Point& p : at) {
+      ++color;
+      const bool inside = static_cast<unsigned>(p.x) < unsigned{kWidth} &&
+                          static_cast<unsigned>(p.y) < unsigned{kHeight};
+      if (inside) px[static_cast<size_t>(p.y) * kWidth + p.x] = static_cast<uint8_t>(color);
+      sum += inside ? px[static_cast<size_t>(p.y) * kWidth + p.x] : 0;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  st.SetItemsProcessed(st.iterations() * kPixelPairs);
+}
+BENCHMARK(BM_PutGetPixelPairs_ArrayStore)->Unit(benchmark::kMicrosecond);
 
 void put_images(benchmark::State& st, int op) {
   brix::gfx::init_for_test(kWidth, kHeight);
@@ -77,19 +100,53 @@ void put_images(benchmark::State& st, int op) {
   st.SetItemsProcessed(st.iterations() * kPuts);
 }
 
-void BM_PutImageCopy(benchmark::State& st) {
+void BM_PutImageCopy_Ours(benchmark::State& st) {
   put_images(st, COPY_PUT);
 }
-BENCHMARK(BM_PutImageCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PutImageCopy_Ours)->Unit(benchmark::kMicrosecond);
 
-void BM_PutImageXor(benchmark::State& st) {
+// The same image rows into the frame, each row a memcpy (or an exclusive-or loop); every put
+// lies inside the frame.
+void put_rows(benchmark::State& st, bool exclusive_or) {
+  brix::gfx::init_for_test(kWidth, kHeight);
+  uint8_t* frame = brix::gfx::state().surface.pixels.data();
+  const std::vector<uint8_t> px = saucer_pixels();
+  const std::vector<Point> at = positions(kPuts, kWidth - kImageW, kHeight - kImageH);
+  for (auto _ : st) {
+    for (const Point& p : at) {
+      for (int y = 0; y < kImageH; ++y) {
+        uint8_t* dst = frame + static_cast<size_t>(p.y + y) * kWidth + p.x;
+        const uint8_t* src = px.data() + static_cast<size_t>(y) * kImageW;
+        if (exclusive_or) {
+          for (int x = 0; x < kImageW; ++x) dst[x] ^= src[x];
+        } else {
+          std::memcpy(dst, src, kImageW);
+        }
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kPuts);
+}
+
+void BM_PutImageCopy_RowMemcpy(benchmark::State& st) {
+  put_rows(st, false);
+}
+BENCHMARK(BM_PutImageCopy_RowMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_PutImageXor_Ours(benchmark::State& st) {
   put_images(st, XOR_PUT);
 }
-BENCHMARK(BM_PutImageXor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PutImageXor_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_PutImageXor_RowLoop(benchmark::State& st) {
+  put_rows(st, true);
+}
+BENCHMARK(BM_PutImageXor_RowLoop)->Unit(benchmark::kMicrosecond);
 
 // The same puts through cairo: A8 surfaces, no antialiasing, operator SOURCE, each image
 // filled into its own rectangle at an integer position.
-void BM_CairoPaintA8(benchmark::State& st) {
+void BM_PutImageCopy_CairoA8(benchmark::State& st) {
   cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_A8, kWidth, kHeight);
   cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, kImageW, kImageH);
   const std::vector<uint8_t> px = saucer_pixels();
@@ -116,7 +173,7 @@ void BM_CairoPaintA8(benchmark::State& st) {
   cairo_surface_destroy(img);
   cairo_surface_destroy(frame);
 }
-BENCHMARK(BM_CairoPaintA8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PutImageCopy_CairoA8)->Unit(benchmark::kMicrosecond);
 
 void BM_SetPaletteOneEntry(benchmark::State& st) {
   brix::gfx::init_for_test(kWidth, kHeight);

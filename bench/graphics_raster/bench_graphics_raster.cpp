@@ -1,5 +1,6 @@
-// The raster primitives against cairo doing the same work on a 1024x768 8-bit surface
-// (cairo: an A8 image surface without antialiasing), and memset as the bandwidth limit.
+// Bars, lines and polygons on a 1024x768 8-bit surface, each beside cairo doing the same work
+// (an A8 image surface without antialiasing) and, where one exists, beside the plainest
+// correct loop that draws the same pixels (memset, Bresenham).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -10,116 +11,152 @@
 #include <vector>
 
 #include <graphics.h>
-#include "platform/graphics/state.h"
+#include "bench/graphics_raster/plain_loops.h"
+#include "bench/graphics_raster/workloads.h"
 
+namespace brix::bench {
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 768;
-constexpr int kShapes = 10000;
-
-struct Shapes {
-  std::vector<int> lines;      // x0 y0 x1 y1 per line
-  std::vector<int16_t> polys;  // five corners per polygon
-  std::vector<int> circles;    // x y r per circle
-};
-
-const Shapes& shapes() {
-  static const Shapes s = [] {
-    Shapes out;
-    std::mt19937 rng(1958);
-    std::uniform_int_distribution<int> x(0, kWidth - 1), y(0, kHeight - 1), r(0, 75);
-    for (int i = 0; i < kShapes; ++i)
-      out.lines.insert(out.lines.end(), {x(rng), y(rng), x(rng), y(rng)});
-    for (int i = 0; i < kShapes * 5; ++i) {
-      out.polys.push_back(static_cast<int16_t>(x(rng)));
-      out.polys.push_back(static_cast<int16_t>(y(rng)));
-    }
-    for (int i = 0; i < kShapes; ++i)
-      out.circles.insert(out.circles.end(), {x(rng), y(rng), r(rng)});
-    return out;
-  }();
-  return s;
+void frame_bytes(benchmark::State& st, int64_t bytes_per_pass) {
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * bytes_per_pass);
 }
 
-void ours() {
-  brix::gfx::init_for_test(kWidth, kHeight);
-  setcolor(200);
-  setfillstyle(SOLID_FILL, 100);
-}
+// --- bars: the whole screen, and a block of whole rows ---
 
-struct CairoCanvas {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, kWidth, kHeight);
-  cairo_t* cr = cairo_create(surface);
-  CairoCanvas() {
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_width(cr, 1.0);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-  }
-  ~CairoCanvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-};
+constexpr int kBlockTop = 100, kBlockRows = 64;
 
-void frame_bytes(benchmark::State& st) {
-  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kWidth * kHeight);
-}
-
-void BM_Memset(benchmark::State& st) {
+void BM_FullScreenBar_Memset(benchmark::State& st) {
   ours();
-  auto& px = brix::gfx::state().surface.pixels;
   for (auto _ : st) {
-    std::memset(px.data(), 7, px.size());
+    std::memset(frame(), kFillColor, size_t{kWidth} * kHeight);
     benchmark::ClobberMemory();
   }
-  frame_bytes(st);
+  frame_bytes(st, int64_t{kWidth} * kHeight);
 }
-BENCHMARK(BM_Memset);
+BENCHMARK(BM_FullScreenBar_Memset);
 
-void BM_Ours_FullScreenBar(benchmark::State& st) {
+void BM_FullScreenBar_Ours(benchmark::State& st) {
   ours();
   for (auto _ : st) {
     bar(0, 0, kWidth - 1, kHeight - 1);
     benchmark::ClobberMemory();
   }
-  frame_bytes(st);
+  frame_bytes(st, int64_t{kWidth} * kHeight);
 }
-BENCHMARK(BM_Ours_FullScreenBar);
+BENCHMARK(BM_FullScreenBar_Ours);
 
-void BM_Cairo_FullScreenBar(benchmark::State& st) {
+void BM_FullScreenBar_Cairo(benchmark::State& st) {
   CairoCanvas c;
   for (auto _ : st) {
     cairo_rectangle(c.cr, 0, 0, kWidth, kHeight);
     cairo_fill(c.cr);
     cairo_surface_flush(c.surface);
   }
-  frame_bytes(st);
+  frame_bytes(st, int64_t{kWidth} * kHeight);
 }
-BENCHMARK(BM_Cairo_FullScreenBar);
+BENCHMARK(BM_FullScreenBar_Cairo);
 
-void BM_Ours_Lines(benchmark::State& st) {
+void BM_FullWidthBar_Memset(benchmark::State& st) {
   ours();
-  const auto& l = shapes().lines;
   for (auto _ : st) {
-    for (size_t i = 0; i < l.size(); i += 4) line(l[i], l[i + 1], l[i + 2], l[i + 3]);
+    std::memset(frame() + size_t{kBlockTop} * kWidth, kFillColor, size_t{kWidth} * kBlockRows);
+    benchmark::ClobberMemory();
+  }
+  frame_bytes(st, int64_t{kWidth} * kBlockRows);
+}
+BENCHMARK(BM_FullWidthBar_Memset);
+
+void BM_FullWidthBar_Ours(benchmark::State& st) {
+  ours();
+  for (auto _ : st) {
+    bar(0, kBlockTop, kWidth - 1, kBlockTop + kBlockRows - 1);
+    benchmark::ClobberMemory();
+  }
+  frame_bytes(st, int64_t{kWidth} * kBlockRows);
+}
+BENCHMARK(BM_FullWidthBar_Ours);
+
+// --- lines: anywhere on the screen, and short ones ---
+
+template <typename Draw>
+void each_line(const std::vector<int>& l, Draw draw) {
+  for (size_t i = 0; i < l.size(); i += 4) draw(l[i], l[i + 1], l[i + 2], l[i + 3]);
+}
+
+int64_t line_pixels(const std::vector<int>& l, bool plain) {
+  return pixels_per_shape(
+      static_cast<int>(l.size() / 4),
+      [&](int i) {
+        const int* p = &l[static_cast<size_t>(i) * 4];
+        plain ? plain_line(frame(), p[0], p[1], p[2], p[3], kPenColor)
+              : line(p[0], p[1], p[2], p[3]);
+      },
+      [&](int i) {
+        const int* p = &l[static_cast<size_t>(i) * 4];
+        return Box{std::min(p[0], p[2]), std::min(p[1], p[3]), std::max(p[0], p[2]),
+                   std::max(p[1], p[3])};
+      });
+}
+
+void lines_ours(benchmark::State& st, const std::vector<int>& l) {
+  const int64_t px = line_pixels(l, false);
+  ours();
+  for (auto _ : st) {
+    each_line(l, [](int a, int b, int c, int d) { line(a, b, c, d); });
+    benchmark::ClobberMemory();
+  }
+  st.counters["pixels"] = static_cast<double>(px);
+}
+
+void lines_plain(benchmark::State& st, const std::vector<int>& l) {
+  if (!report_pixels(st, line_pixels(l, true), line_pixels(l, false))) return;
+  ours();
+  uint8_t* px = frame();
+  for (auto _ : st) {
+    each_line(l, [px](int a, int b, int c, int d) { plain_line(px, a, b, c, d, kPenColor); });
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Ours_Lines)->Unit(benchmark::kMillisecond);
 
-void BM_Cairo_Lines(benchmark::State& st) {
+void lines_cairo(benchmark::State& st, const std::vector<int>& l) {
   CairoCanvas c;
-  const auto& l = shapes().lines;
   for (auto _ : st) {
-    for (size_t i = 0; i < l.size(); i += 4) {
-      cairo_move_to(c.cr, l[i] + 0.5, l[i + 1] + 0.5);
-      cairo_line_to(c.cr, l[i + 2] + 0.5, l[i + 3] + 0.5);
+    each_line(l, [&](int a, int b, int x, int y) {
+      cairo_move_to(c.cr, a + 0.5, b + 0.5);
+      cairo_line_to(c.cr, x + 0.5, y + 0.5);
       cairo_stroke(c.cr);
-    }
+    });
     cairo_surface_flush(c.surface);
   }
 }
-BENCHMARK(BM_Cairo_Lines)->Unit(benchmark::kMillisecond);
+
+void BM_Lines_Ours(benchmark::State& st) {
+  lines_ours(st, shapes().lines);
+}
+BENCHMARK(BM_Lines_Ours)->Unit(benchmark::kMillisecond);
+void BM_Lines_Bresenham(benchmark::State& st) {
+  lines_plain(st, shapes().lines);
+}
+BENCHMARK(BM_Lines_Bresenham)->Unit(benchmark::kMillisecond);
+void BM_Lines_Cairo(benchmark::State& st) {
+  lines_cairo(st, shapes().lines);
+}
+BENCHMARK(BM_Lines_Cairo)->Unit(benchmark::kMillisecond);
+
+void BM_ShortLines_Ours(benchmark::State& st) {
+  lines_ours(st, shapes().short_lines);
+}
+BENCHMARK(BM_ShortLines_Ours)->Unit(benchmark::kMicrosecond);
+void BM_ShortLines_Bresenham(benchmark::State& st) {
+  lines_plain(st, shapes().short_lines);
+}
+BENCHMARK(BM_ShortLines_Bresenham)->Unit(benchmark::kMicrosecond);
+void BM_ShortLines_Cairo(benchmark::State& st) {
+  lines_cairo(st, shapes().short_lines);
+}
+BENCHMARK(BM_ShortLines_Cairo)->Unit(benchmark::kMicrosecond);
+
+// --- polygons: many with five corners, and one with very many ---
 
 // The spans the polygons cover, by a plain even-odd scan: memset over exactly these is the
 // bandwidth limit of the polygon benchmark, whose spans are short and scattered.
@@ -145,22 +182,23 @@ std::vector<std::pair<int, int>> polygon_spans() {
   return spans;
 }
 
-void BM_Memset_PolygonSpans(benchmark::State& st) {
+void BM_Polygons_MemsetOfTheirSpans(benchmark::State& st) {
   ours();
   const std::vector<std::pair<int, int>> spans = polygon_spans();
-  uint8_t* px = brix::gfx::state().surface.pixels.data();
+  uint8_t* px = frame();
   int64_t bytes = 0;
   for (const auto& s : spans) bytes += s.second;
   for (auto _ : st) {
-    for (const auto& [off, len] : spans) std::memset(px + off, 100, static_cast<size_t>(len));
+    for (const auto& [off, len] : spans)
+      std::memset(px + off, kFillColor, static_cast<size_t>(len));
     benchmark::ClobberMemory();
   }
-  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * bytes);
+  frame_bytes(st, bytes);
 }
-BENCHMARK(BM_Memset_PolygonSpans)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polygons_MemsetOfTheirSpans)->Unit(benchmark::kMillisecond);
 
 // fillpoly fills and outlines each polygon.
-void BM_Ours_Polygons(benchmark::State& st) {
+void BM_Polygons_Ours(benchmark::State& st) {
   ours();
   const auto& p = shapes().polys;
   for (auto _ : st) {
@@ -168,66 +206,92 @@ void BM_Ours_Polygons(benchmark::State& st) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Ours_Polygons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polygons_Ours)->Unit(benchmark::kMillisecond);
 
-void cairo_polygon_path(cairo_t* cr, const int16_t* p) {
+void cairo_polygon_path(cairo_t* cr, const int16_t* p, int corners) {
   cairo_move_to(cr, p[0] + 0.5, p[1] + 0.5);
-  for (int k = 1; k < 5; ++k) cairo_line_to(cr, p[2 * k] + 0.5, p[2 * k + 1] + 0.5);
+  for (int k = 1; k < corners; ++k) cairo_line_to(cr, p[2 * k] + 0.5, p[2 * k + 1] + 0.5);
   cairo_close_path(cr);
 }
 
 // The fill alone: cairo's cheaper half of what fillpoly does.
-void BM_Cairo_Polygons_FillOnly(benchmark::State& st) {
+void BM_Polygons_CairoFillOnly(benchmark::State& st) {
   CairoCanvas c;
   cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
   const auto& p = shapes().polys;
   for (auto _ : st) {
     for (size_t i = 0; i < p.size(); i += 10) {
-      cairo_polygon_path(c.cr, p.data() + i);
+      cairo_polygon_path(c.cr, p.data() + i, 5);
       cairo_fill(c.cr);
     }
     cairo_surface_flush(c.surface);
   }
 }
-BENCHMARK(BM_Cairo_Polygons_FillOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polygons_CairoFillOnly)->Unit(benchmark::kMillisecond);
 
-void BM_Cairo_Polygons_FillAndOutline(benchmark::State& st) {
+void BM_Polygons_CairoFillAndOutline(benchmark::State& st) {
   CairoCanvas c;
   cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
   const auto& p = shapes().polys;
   for (auto _ : st) {
     for (size_t i = 0; i < p.size(); i += 10) {
-      cairo_polygon_path(c.cr, p.data() + i);
+      cairo_polygon_path(c.cr, p.data() + i, 5);
       cairo_fill_preserve(c.cr);
       cairo_stroke(c.cr);
     }
     cairo_surface_flush(c.surface);
   }
 }
-BENCHMARK(BM_Cairo_Polygons_FillAndOutline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polygons_CairoFillAndOutline)->Unit(benchmark::kMillisecond);
 
-void BM_Ours_Circles(benchmark::State& st) {
-  ours();
-  const auto& c = shapes().circles;
+// One polygon through random corners of a width x height screen: its edges cross each other
+// about corners² / 10 times, so a fill whose cost follows those crossings instead of each
+// row's own would take minutes.
+std::vector<int16_t> random_corners(int corners, int width, int height) {
+  std::mt19937 rng(1958);
+  std::vector<int16_t> out;
+  for (int i = 0; i < corners; ++i) {
+    out.push_back(static_cast<int16_t>(rng() % static_cast<unsigned>(width)));
+    out.push_back(static_cast<int16_t>(rng() % static_cast<unsigned>(height)));
+  }
+  return out;
+}
+
+// Arguments: corners, width, height.
+void BM_FillpolyRandomCorners_Ours(benchmark::State& st) {
+  const int corners = static_cast<int>(st.range(0));
+  const int width = static_cast<int>(st.range(1)), height = static_cast<int>(st.range(2));
+  const std::vector<int16_t> p = random_corners(corners, width, height);
+  ours(width, height);
   for (auto _ : st) {
-    for (size_t i = 0; i < c.size(); i += 3) circle(c[i], c[i + 1], c[i + 2]);
+    fillpoly(corners, p.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Ours_Circles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillpolyRandomCorners_Ours)
+    ->Args({10000, 320, 200})
+    ->Args({100000, 320, 200})
+    ->Args({10000, 1024, 768})
+    ->Args({100000, 1024, 768})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_Cairo_Circles(benchmark::State& st) {
-  CairoCanvas cv;
-  const auto& c = shapes().circles;
+void BM_FillpolyRandomCorners_CairoFillAndOutline(benchmark::State& st) {
+  const int corners = static_cast<int>(st.range(0));
+  const int width = static_cast<int>(st.range(1)), height = static_cast<int>(st.range(2));
+  const std::vector<int16_t> p = random_corners(corners, width, height);
+  CairoCanvas c(width, height);
+  cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
   for (auto _ : st) {
-    for (size_t i = 0; i < c.size(); i += 3) {
-      cairo_new_sub_path(cv.cr);
-      cairo_arc(cv.cr, c[i] + 0.5, c[i + 1] + 0.5, c[i + 2], 0, 2 * 3.14159265358979);
-      cairo_stroke(cv.cr);
-    }
-    cairo_surface_flush(cv.surface);
+    cairo_polygon_path(c.cr, p.data(), corners);
+    cairo_fill_preserve(c.cr);
+    cairo_stroke(c.cr);
+    cairo_surface_flush(c.surface);
   }
 }
-BENCHMARK(BM_Cairo_Circles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillpolyRandomCorners_CairoFillAndOutline)
+    ->Args({10000, 320, 200})
+    ->Args({10000, 1024, 768})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace brix::bench

@@ -5,7 +5,7 @@
 
 #include <graphics.h>
 
-// A point, signed 16-bit x then y, as fillpoly takes them.
+// A point, x then y (values of 16 bits), as fillpoly takes them.
 using PTS = pointtype;
 
 // ---- globals (written only by the entry and mode loop) ----

@@ -14,10 +14,7 @@ class KeyQueue {
   void push(Key key) {
     if (key.extended) codes_.push_back(0);
     codes_.push_back(key.code);
-    if (keep_recent_) {
-      if (recent_.size() >= kMaxRecent) recent_.pop_front();
-      recent_.push_back(key);
-    }
+    if (keep_recent_ && recent_.size() < kMaxRecent) recent_.push_back(key);
   }
   bool empty() const { return codes_.empty(); }
   // The next code; the queue must not be empty.
@@ -34,10 +31,10 @@ class KeyQueue {
     keep_recent_ = keep;
     if (!keep) recent_.clear();
   }
-  // The keys pushed since the last call (at most the last kMaxRecent).
+  // The keys pushed since the last call (at most the first kMaxRecent of them).
   std::vector<Key> take_recent() {
-    std::vector<Key> keys(recent_.begin(), recent_.end());
-    recent_.clear();
+    std::vector<Key> keys;
+    keys.swap(recent_);
     return keys;
   }
 
@@ -46,7 +43,7 @@ class KeyQueue {
 
   std::deque<int> codes_;
   bool keep_recent_ = false;
-  std::deque<Key> recent_;
+  std::vector<Key> recent_;
 };
 
 }  // namespace brix::console

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/console/text_screen.h"
-#include "platform/graphics/state.h"
+#include "platform/surface/surface.h"
 
 namespace brix::console {
 

@@ -10,6 +10,7 @@
 #include "platform/display/headless_display.h"
 #include "platform/display/terminal_display.h"
 #include "platform/display/window_display.h"
+#include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
 
 namespace brix::display {
@@ -61,7 +62,7 @@ int shaped_height(int mode) {
     xasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].xasp);
     yasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].yasp);
   }
-  const int h = std::max(1, s.surface.height);
+  const int h = std::max(1, gfx::visible_frame().height);
   return std::max(1, static_cast<int>(int64_t{h} * yasp / xasp));
 }
 

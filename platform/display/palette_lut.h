@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/graphics/state.h"
+#include "platform/surface/surface.h"
 
 namespace brix::display {
 

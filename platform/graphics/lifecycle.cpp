@@ -4,6 +4,7 @@
 #include <string>
 
 #include <graphics.h>
+#include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/driver_file.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font_cache.h"
@@ -118,19 +119,29 @@ void initgraph(int* driver, int* mode, const char* path) {
         wanted_mode = found;
       }
     }
-    if (number == DETECT) return fail(driver, grNotDetected);
+    if (number == DETECT) {  // the built-in adapter is always there
+      number = kDetectedDriver;
+      wanted_mode = kDetectedMode;
+    }
   }
-  const long index = static_cast<long>(number) - kFirstUserDriver;
-  if (index < 0 || index >= static_cast<long>(s.user_drivers.size()))
-    return fail(driver, grInvalidDriver);
-
-  const std::string name = s.user_drivers[static_cast<size_t>(index)].name;
   const std::string dir = path != nullptr ? path : "";
-  s.driver_file = name + ".BGI";
-  DriverFileResult loaded = load_driver_file(join_path(dir, s.driver_file));
-  if (loaded.error == grFileNotFound && !dir.empty()) loaded = load_driver_file(s.driver_file);
-  if (loaded.error != grOk) return fail(driver, loaded.error);
-  if (wanted_mode < 0 || wanted_mode >= static_cast<int>(loaded.driver.modes.size()))
+  DriverFileResult loaded;
+  std::string name;
+  if (is_classic_driver(number)) {  // built in: the path only says where fonts are
+    loaded.driver = classic_driver(number);
+    name = loaded.driver.name;
+  } else {
+    const long index = static_cast<long>(number) - kFirstUserDriver;
+    if (index < 0 || index >= static_cast<long>(s.user_drivers.size()))
+      return fail(driver, grInvalidDriver);
+    name = s.user_drivers[static_cast<size_t>(index)].name;
+    s.driver_file = name + ".BGI";
+    loaded = load_driver_file(join_path(dir, s.driver_file));
+    if (loaded.error == grFileNotFound && !dir.empty()) loaded = load_driver_file(s.driver_file);
+    if (loaded.error != grOk) return fail(driver, loaded.error);
+  }
+  if (wanted_mode < loaded.driver.lowest_mode ||
+      wanted_mode >= static_cast<int>(loaded.driver.modes.size()))
     return fail(driver, grInvalidMode);
   if (!make_surface(loaded.driver.modes[static_cast<size_t>(wanted_mode)])) {
     s.initialized = s.driver_loaded = false;
@@ -166,7 +177,8 @@ void initgraph(int16_t* driver, int16_t* mode, const char* path) {
 void setgraphmode(int mode) {
   State& s = state();
   if (!s.initialized) return set_error(grNoInitGraph);
-  if (mode < 0 || mode >= static_cast<int>(s.driver.modes.size())) return set_error(grInvalidMode);
+  if (mode < s.driver.lowest_mode || mode >= static_cast<int>(s.driver.modes.size()))
+    return set_error(grInvalidMode);
   if (!make_surface(s.driver.modes[static_cast<size_t>(mode)])) {
     // The old surface is gone too; fall back to the smallest picture of nothing.
     s.viewport = {0, 0, -1, -1, true};

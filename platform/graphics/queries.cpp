@@ -5,17 +5,6 @@
 
 using namespace brix::gfx;
 
-namespace {
-
-const ModeInfo* current_mode() {
-  const State& s = state();
-  if (!s.driver_loaded || s.mode < 0 || s.mode >= static_cast<int>(s.driver.modes.size()))
-    return nullptr;
-  return &s.driver.modes[static_cast<size_t>(s.mode)];
-}
-
-}  // namespace
-
 int getmaxx() {
   return state().surface.width - 1;
 }
@@ -25,11 +14,12 @@ int getmaxy() {
 }
 
 int getmaxcolor() {
-  return 255;
+  const ModeInfo* m = current_mode_info();
+  return m != nullptr ? m->max_color : 255;
 }
 
 void getaspectratio(int* xasp, int* yasp) {
-  const ModeInfo* m = current_mode();
+  const ModeInfo* m = current_mode_info();
   if (xasp != nullptr) *xasp = m != nullptr ? m->xasp : 10000;
   if (yasp != nullptr) *yasp = m != nullptr ? m->yasp : 10000;
 }
@@ -48,7 +38,8 @@ char* getdrivername() {
 char* getmodename(int mode_number) {
   static char invalid[] = "invalid mode";
   State& s = state();
-  if (mode_number < 0 || mode_number >= static_cast<int>(s.driver.modes.size())) {
+  if (mode_number < s.driver.lowest_mode ||
+      mode_number >= static_cast<int>(s.driver.modes.size())) {
     set_error(grInvalidMode);
     return invalid;
   }

@@ -28,10 +28,9 @@ constexpr uint16_t kLineMasks[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
 }  // namespace
 
-State& state() {
-  static State s;
-  return s;
-}
+namespace detail {
+State g_state;
+}  // namespace detail
 
 void set_observer(GraphicsObserver* o) {
   g_observer = o;
@@ -50,6 +49,13 @@ std::array<uint8_t, 8> fill_pattern_bits(int style) {
   return state().user_fill;
 }
 
+const ModeInfo* current_mode_info() {
+  const State& s = state();
+  if (!s.driver_loaded || s.mode < 0 || s.mode >= static_cast<int>(s.driver.modes.size()))
+    return nullptr;
+  return &s.driver.modes[static_cast<size_t>(s.mode)];
+}
+
 void reset_drawing_state() {
   State& s = state();
   std::fill(s.surface.pixels.begin(), s.surface.pixels.end(), uint8_t{0});
@@ -59,7 +65,8 @@ void reset_drawing_state() {
 
 void reset_settings() {
   State& s = state();
-  const int maxcolor = 255;
+  const ModeInfo* mode = current_mode_info();
+  const int maxcolor = mode != nullptr ? mode->max_color : 255;
   s.viewport = {0, 0, s.surface.width - 1, s.surface.height - 1, true};
   s.cp_x = s.cp_y = 0;
   s.color = maxcolor;
@@ -76,6 +83,13 @@ void reset_settings() {
   s.palette = s.driver_loaded ? s.driver.default_palette : make_default_palette();
   s.palette16.size = MAXCOLORS + 1;
   for (int i = 0; i <= MAXCOLORS; ++i) s.palette16.colors[i] = static_cast<signed char>(i);
+  if (mode != nullptr) {
+    const Palette256 defaults = s.palette;
+    for (size_t i = 0; i < mode->colours.size() && i <= MAXCOLORS; ++i) {
+      s.palette[i] = defaults[mode->colours[i]];
+      s.palette16.colors[i] = static_cast<signed char>(mode->colours[i]);
+    }
+  }
   ++s.palette_serial;
 }
 

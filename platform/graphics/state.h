@@ -8,30 +8,9 @@
 #include <vector>
 
 #include <graphics.h>
+#include "platform/surface/surface.h"
 
 namespace brix::gfx {
-
-struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-using Palette256 = std::array<Rgb, 256>;
-
-// An 8-bit indexed frame; rows are contiguous (stride == width).
-struct Surface {
-  std::vector<uint8_t> pixels;
-  int width = 0;
-  int height = 0;
-
-  uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-  const uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
-  void resize(int w, int h) {
-    width = w;
-    height = h;
-    pixels.assign(static_cast<size_t>(w) * h, 0);
-  }
-};
 
 struct ModeInfo {
   int width = 0;
@@ -39,10 +18,14 @@ struct ModeInfo {
   int xasp = 10000;  // pixel shape as the classic library reports it: xasp / yasp
   int yasp = 10000;
   std::string name;
+  int max_color = 255;  // getmaxcolor; also the drawing colour a mode starts with
+  // The default-palette entries colours 0, 1, ... of the mode show on entry (a classic
+  // four-colour palette, say); empty: the driver's palette as it is.
+  std::vector<uint8_t> colours = {};
 };
 
 // Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
-// drivers 1-10 (which this library does not have).
+// drivers 1-10.
 constexpr int kFirstUserDriver = 11;
 constexpr int kMaxUserDrivers = 10;
 
@@ -54,8 +37,9 @@ struct UserDriver {
 };
 
 struct DriverInfo {
-  std::string name;  // as installed, e.g. "BRIX256"
-  std::vector<ModeInfo> modes;
+  std::string name;             // as installed, e.g. "BRIX256"
+  std::vector<ModeInfo> modes;  // indexed by mode number
+  int lowest_mode = 0;          // modes below it are not offered
   Palette256 default_palette{};
 };
 
@@ -124,8 +108,16 @@ struct State {
   arccoordstype last_arc{};
 };
 
-// The one state of the process.
-State& state();
+namespace detail {
+// Storage of the one state; reach it through state(). No static initialiser of the platform
+// uses it, so the order in which globals are built does not matter.
+extern State g_state;
+}  // namespace detail
+
+// The one state of the process; inline so the hot drawing calls reach it without a call.
+inline State& state() {
+  return detail::g_state;
+}
 
 // Records an error for graphresult.
 inline void set_error(int code) {
@@ -134,6 +126,9 @@ inline void set_error(int code) {
 
 void set_observer(GraphicsObserver* observer);
 GraphicsObserver* observer();
+
+// The mode in force, or nullptr while no driver is loaded.
+const ModeInfo* current_mode_info();
 
 // Resets every drawing setting to the library's defaults and clears the surface.
 void reset_drawing_state();

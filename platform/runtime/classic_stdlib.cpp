@@ -44,7 +44,7 @@ __attribute__((weak)) int brix_random(int n) {
   return static_cast<int>(r * n / (static_cast<long long>(RAND_MAX) + 1));
 }
 
-__attribute__((weak)) void randomize(void) {
+__attribute__((weak)) void brix_randomize(void) {
   srand(static_cast<unsigned>(time(nullptr)));
 }
 
@@ -76,6 +76,10 @@ __attribute__((weak)) char* strlwr(char* s) {
 
 }  // extern "C"
 
-__attribute__((weak)) int random(int n) {
-  return brix_random(n);
+__attribute__((weak)) int random(int num) {
+  return brix_random(num);
+}
+
+__attribute__((weak)) void randomize() {
+  brix_randomize();
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/graphics/pages.h"
+
 namespace brix::snapshot {
 namespace {
 
@@ -87,7 +89,7 @@ bool write_rgb_png(const std::string& path, const RgbImage& image, int compressi
 
 bool write_current_frame(const std::string& path) {
   const gfx::State& s = gfx::state();
-  return write_png(path, s.surface, s.palette);
+  return write_png(path, gfx::visible_frame(), s.palette);
 }
 
 }  // namespace brix::snapshot

@@ -357,9 +357,10 @@ TEST_P(BmpconvInFolderItCannotWrite, WritesTheDestinationInPlace) {
   folder.lock();
   struct stat before {};
   ASSERT_EQ(stat((folder / "out.pic").c_str(), &before), 0);
-  const auto result =
-      converter_test::run_unprivileged(GetParam().program, GetParam().args, folder / ".");
-  if (!result) GTEST_SKIP() << "running as root without setpriv: no unprivileged user to run as";
+  const auto run =
+      converter_test::run_unprivileged(GetParam().program, GetParam().args, folder / ".", kProgram);
+  if (!run.result) GTEST_SKIP() << run.skip_reason;
+  const auto& result = run.result;
   EXPECT_EQ(result->exit_status, GetParam().exit_status) << result->output;
   EXPECT_TRUE(read_bytes(folder / "out.pic") == GetParam().destination)
       << "the picture file differs from the model";

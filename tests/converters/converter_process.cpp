@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 extern char** environ;
@@ -16,8 +19,10 @@ namespace converter_test {
 
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& folder) {
-  // Output goes to a file rather than a pipe, so a long report can never block the child.
-  const std::filesystem::path output_file = folder / ".program-output";
+  // Output goes to an unnamed file rather than a pipe, so a long report can never block the
+  // child, and not into folder, which the program's user may not be allowed to write to.
+  std::unique_ptr<FILE, int (*)(FILE*)> output_file(std::tmpfile(), &std::fclose);
+  if (!output_file) throw std::runtime_error("cannot make a file for the output of " + program);
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -27,8 +32,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, fileno(output_file.get()), STDOUT_FILENO);
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -39,22 +43,57 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost " + program);
   ProcessResult result;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  const std::vector<std::uint8_t> output = read_bytes(output_file);
-  result.output.assign(output.begin(), output.end());
+  std::rewind(output_file.get());
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, output_file.get())) > 0) {
+    result.output.append(buffer, got);
+  }
   result.peak_memory_kib = usage.ru_maxrss;
-  std::filesystem::remove(output_file);
   return result;
 }
 
-std::optional<ProcessResult> run_unprivileged(const std::string& program,
-                                              const std::vector<std::string>& args,
-                                              const std::filesystem::path& folder) {
-  if (geteuid() != 0) return run_program(program, args, folder);
+namespace {
+
+// The first folder on the way to path that users other than its owner may not traverse.
+std::optional<std::filesystem::path> closed_folder_on_the_way(const std::filesystem::path& path) {
+  const std::filesystem::path absolute = std::filesystem::absolute(path);
+  for (std::filesystem::path folder = absolute.parent_path();; folder = folder.parent_path()) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return folder;
+    if (folder == folder.root_path()) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+UnprivilegedRun run_unprivileged(const std::string& program, const std::vector<std::string>& args,
+                                 const std::filesystem::path& folder,
+                                 const std::string& converter) {
   const std::string setpriv = "/usr/bin/setpriv";
-  if (access(setpriv.c_str(), X_OK) != 0) return std::nullopt;
-  std::vector<std::string> words{"--reuid=65534", "--regid=65534", "--clear-groups", program};
+  if (geteuid() == 0 && access(setpriv.c_str(), X_OK) != 0) {
+    return {std::nullopt, "running as root without setpriv: no unprivileged user to run as"};
+  }
+  const ScratchFolder programs;
+  const std::filesystem::path copy = programs / std::filesystem::path(converter).filename();
+  std::filesystem::copy_file(converter, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms(0755));
+  for (const std::filesystem::path& reached : {copy, folder / "."}) {
+    if (const auto closed = closed_folder_on_the_way(reached); closed && geteuid() == 0) {
+      return {std::nullopt, "the temporary folder lies in " + closed->string() +
+                                ", which an unprivileged user cannot traverse"};
+    }
+  }
+  std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
-  return run_program(setpriv, words, folder);
+  for (std::string& word : words) {
+    if (word == converter) word = copy.string();
+  }
+  if (geteuid() != 0) {
+    return {run_program(words[0], {words.begin() + 1, words.end()}, folder), ""};
+  }
+  words.insert(words.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
+  return {run_program(setpriv, words, folder), ""};
 }
 
 ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
@@ -69,6 +108,7 @@ ScratchFolder::ScratchFolder() {
       (std::filesystem::temp_directory_path() / "converters-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
   path_ = pattern;
+  std::filesystem::permissions(path_, std::filesystem::perms(0755));
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -77,8 +117,6 @@ ScratchFolder::~ScratchFolder() {
 }
 
 LockedFolder::LockedFolder(const ScratchFolder& scratch) : path_(scratch / "locked") {
-  using std::filesystem::perms;
-  std::filesystem::permissions(scratch.path(), perms(0755));
   std::filesystem::create_directory(path_);
 }
 

@@ -19,19 +19,26 @@ struct ProcessResult {
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& folder);
 
+// An unprivileged run: its result, or why it could not be arranged (for the test's skip).
+struct UnprivilegedRun {
+  std::optional<ProcessResult> result;
+  std::string skip_reason;
+};
+
 // Runs program as a user without privileges, so that file and folder permissions hold for it:
 // through setpriv as user and group 65534 when the tests run as root, directly otherwise.
-// Nothing when the tests run as root and setpriv is missing.
-std::optional<ProcessResult> run_unprivileged(const std::string& program,
-                                              const std::vector<std::string>& args,
-                                              const std::filesystem::path& folder);
+// The build folder may lie where that user cannot go (a home folder of mode 700), so every word
+// of the command equal to converter names a copy of it in a world-traversable scratch folder.
+UnprivilegedRun run_unprivileged(const std::string& program, const std::vector<std::string>& args,
+                                 const std::filesystem::path& folder, const std::string& converter);
 
 // Runs program with args under timeout(1), so that a program waiting forever fails the test
 // (exit status 124) instead of stopping the suite.
 ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
                                   const std::filesystem::path& folder);
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder that every user may traverse (mode 755),
+// removed with everything in it.
 class ScratchFolder {
  public:
   ScratchFolder();

@@ -300,9 +300,10 @@ TEST_P(DocconvInFolderItCannotWrite, WritesInPlaceOnlyWhatCannotBeRefused) {
   folder.lock();
   struct stat before {};
   ASSERT_EQ(stat((folder / "out.doc").c_str(), &before), 0);
-  const auto result =
-      converter_test::run_unprivileged(GetParam().program, GetParam().args, folder / ".");
-  if (!result) GTEST_SKIP() << "running as root without setpriv: no unprivileged user to run as";
+  const auto run =
+      converter_test::run_unprivileged(GetParam().program, GetParam().args, folder / ".", kProgram);
+  if (!run.result) GTEST_SKIP() << run.skip_reason;
+  const auto& result = run.result;
   EXPECT_EQ(result->exit_status, GetParam().exit_status);
   EXPECT_EQ(result->output, GetParam().output);
   EXPECT_EQ(read_bytes(folder / "out.doc"), GetParam().destination.value_or(kOldContent));

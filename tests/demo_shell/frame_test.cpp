@@ -267,8 +267,8 @@ const BadFontCase kBadFonts[] = {
     {"text", true, "not a font file at all, just some words\n"},
     {"header cut short", true,
      std::string("PK\x08\x08"
-                 "BGI Stroked font\x1a\x80\x00TRIP",
-                 27)},
+                 "BRIX stroked font\x1a\x80\x00TRIP",
+                 28)},
     {"offsets beyond the end", true,
      std::string("PK\x08\x08"
                  "x\x1a\x80\x00TRIP\xff\xff\x01\x00",

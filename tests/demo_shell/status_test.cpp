@@ -131,7 +131,7 @@ const TitleCase kTitles[] = {
 };
 
 TEST_F(StatusScreenTest, TitleCardShowsTheModeNameCutAfterTenCharacters) {
-  if (!RunDirectoryHas("TRIP.CHR")) GTEST_SKIP() << "no TRIP.CHR in the run directory";
+  ASSERT_TRUE(RunDirectoryHas("TRIP.CHR")) << "the build writes TRIP.CHR into the run directory";
   for (const TitleCase& c : kTitles) {
     SCOPED_TRACE(c.mode_name);
     EnterScreen(640, 480);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/snapshot/png_snapshot.h"
+#include "tests/support/temp_folder.h"
 #include "tools/recorder/cli_options.h"
 #include "tools/recorder/contact_sheet.h"
 #include "tools/recorder/frame_diff.h"
@@ -33,13 +34,6 @@ Palette256 grey_palette() {
   Palette256 p{};
   for (int i = 0; i < 256; ++i) p[i] = {uint8_t(i), uint8_t(i), uint8_t(i)};
   return p;
-}
-
-fs::path fresh_dir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("brix_recorder_test_" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 const brix::console::VgaFont& vga_font() {
@@ -127,7 +121,8 @@ TEST(FrameHash, ChangesWithAPixelAPaletteEntryOrTheShape) {
 }
 
 TEST(GoldenFiles, RoundTripAndCompareNamesChangedNewAndGoneFrames) {
-  const fs::path dir = fresh_dir("golden");
+  const brix::test::TempFolder temp("brix-recorder-golden");
+  const fs::path& dir = temp.path();
   const std::string path = golden_path(dir.string(), 2);
   EXPECT_EQ(fs::path(path).filename(), "mode2.txt");
   const GoldenEntries written = {{"mode2-02-MyReportStatus-1", "00000000000000aa"},
@@ -154,7 +149,8 @@ TEST(GoldenFiles, RoundTripAndCompareNamesChangedNewAndGoneFrames) {
 }
 
 TEST(GoldenFiles, MissingOrMalformedFilesAreErrorsNamingTheLine) {
-  const fs::path dir = fresh_dir("golden_bad");
+  const brix::test::TempFolder temp("brix-recorder-golden-bad");
+  const fs::path& dir = temp.path();
   std::string error;
   EXPECT_FALSE(read_golden((dir / "mode0.txt").string(), error));
   EXPECT_NE(error.find("mode0.txt"), std::string::npos);
@@ -167,7 +163,8 @@ TEST(GoldenFiles, MissingOrMalformedFilesAreErrorsNamingTheLine) {
 }
 
 TEST(FrameDiff, MarksChangedIndicesAndChangedColoursAndReadsBackRecordedFrames) {
-  const fs::path dir = fresh_dir("diff");
+  const brix::test::TempFolder temp("brix-recorder-diff");
+  const fs::path& dir = temp.path();
   Palette256 pal = grey_palette();
   Surface reference = surface_of(8, 4, 10);
   ASSERT_TRUE(brix::snapshot::write_png((dir / "ref.png").string(), reference, pal));
@@ -276,7 +273,8 @@ TEST(ContactSheet, ThumbnailsKeepOnePixelLinesInEveryModeAndShowTheirOwnPalettes
 }
 
 TEST(ContactSheet, WritesIndexedUpToTwoHundredFiftySixColoursAndRgbBeyond) {
-  const fs::path dir = fresh_dir("sheet");
+  const brix::test::TempFolder temp("brix-recorder-sheet");
+  const fs::path& dir = temp.path();
   RgbImage few;
   few.resize(16, 16);
   RgbImage many;

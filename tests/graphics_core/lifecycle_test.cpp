@@ -73,7 +73,7 @@ TEST_F(Lifecycle, InstallingTwiceGivesTheSameNumberAndTheTableFills) {
   EXPECT_LT(installuserdriver(nullptr, test::kNoDetect), 0);
 }
 
-TEST_F(Lifecycle, DetectAsksTheInstalledRoutineForTheMode) {
+TEST_F(Lifecycle, DetectAsksTheInstalledRoutinesFirst) {
   installuserdriver("BRIX256", detect_mode_3);
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, dir_.path().c_str());
@@ -82,12 +82,14 @@ TEST_F(Lifecycle, DetectAsksTheInstalledRoutineForTheMode) {
   EXPECT_EQ(mode, 3);
   EXPECT_EQ(getmaxx(), 799);
 
+  // No routine claims the adapter: the built-in one answers.
   state() = State{};
   installuserdriver("BRIX256", detect_nothing);
   driver = DETECT;
   initgraph(&driver, &mode, dir_.path().c_str());
-  EXPECT_EQ(driver, grNotDetected);
-  EXPECT_EQ(graphresult(), grNotDetected);
+  EXPECT_EQ(graphresult(), grOk);
+  EXPECT_EQ(driver, VGA);
+  EXPECT_EQ(mode, VGAHI);
 }
 
 TEST_F(Lifecycle, InitgraphRejectsAModeTheDriverLacks) {

@@ -7,6 +7,7 @@
 #include <brix_compat.h>
 #include <conio.h>
 #include <dos.h>
+#include <graphics.h>
 
 #include "tests/headers/classic_checks.h"
 

@@ -1,6 +1,7 @@
 /* The companion headers before <stdlib.h> and the POSIX headers. */
 #include <conio.h>
 #include <dos.h>
+#include <graphics.h>
 
 #include <stdlib.h>
 #include <string.h>

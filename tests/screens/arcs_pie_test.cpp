@@ -53,7 +53,7 @@ TEST(PieGeometry, LabelsSitOnTheirAnglesFromTheUndisplacedCentre) {
 using PieDemoTest = ScreenTest;
 
 TEST_F(PieDemoTest, SlicesAndLabelsLieWhereTheGeometryPutsThem) {
-  if (!RunDirectoryHas("TRIP.CHR")) GTEST_SKIP() << "no TRIP.CHR in the run directory";
+  ASSERT_TRUE(RunDirectoryHas("TRIP.CHR")) << "the build writes TRIP.CHR into the run directory";
   EnterScreen(640, 480);
   Script().keys = {' '};
   PieDemo();

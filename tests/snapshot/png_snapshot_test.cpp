@@ -1,4 +1,5 @@
 #include "platform/snapshot/png_snapshot.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -57,10 +58,10 @@ TEST(PngSnapshot, KeepsIndicesAndPaletteExactly) {
     palette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
                   static_cast<uint8_t>(i / 2)};
 
-  const auto path = (std::filesystem::temp_directory_path() / "brix_snapshot_test.png").string();
+  const brix::test::TempFolder temp("brix-snapshot");
+  const auto path = (temp / "indexed.png").string();
   ASSERT_TRUE(brix::snapshot::write_png(path, surface, palette));
   const Decoded d = read_png(path);
-  std::filesystem::remove(path);
 
   ASSERT_EQ(d.width, 7);
   ASSERT_EQ(d.height, 3);
@@ -78,7 +79,8 @@ TEST(PngSnapshot, RgbPicturesKeepEveryByteAtEveryLevel) {
   brix::snapshot::RgbImage image;
   image.resize(5, 4);
   for (size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = static_cast<uint8_t>(i * 53 + 7);
-  const auto path = (std::filesystem::temp_directory_path() / "brix_snapshot_rgb.png").string();
+  const brix::test::TempFolder temp("brix-snapshot");
+  const auto path = (temp / "rgb.png").string();
   for (int level : {brix::snapshot::kDefaultCompression, 0, 1, 9}) {
     ASSERT_TRUE(brix::snapshot::write_rgb_png(path, image, level)) << level;
     const Decoded d = read_png(path);
@@ -88,7 +90,6 @@ TEST(PngSnapshot, RgbPicturesKeepEveryByteAtEveryLevel) {
     EXPECT_EQ(d.pixels, image.rgb) << level;
     EXPECT_TRUE(d.palette.empty());
   }
-  std::filesystem::remove(path);
 }
 
 TEST(PngSnapshot, FailsCleanlyAndLeavesAnExistingFileAlone) {
@@ -99,7 +100,8 @@ TEST(PngSnapshot, FailsCleanlyAndLeavesAnExistingFileAlone) {
   EXPECT_FALSE(brix::snapshot::write_png("/nonexistent-dir/x.png", surface, {}));
   EXPECT_FALSE(brix::snapshot::write_rgb_png("/nonexistent-dir/x.png", image));
 
-  const auto path = (std::filesystem::temp_directory_path() / "brix_snapshot_kept.png").string();
+  const brix::test::TempFolder temp("brix-snapshot");
+  const auto path = (temp / "kept.png").string();
   ASSERT_TRUE(brix::snapshot::write_png(path, surface, {}));
   const auto size = std::filesystem::file_size(path);
   brix::gfx::Surface empty;
@@ -111,7 +113,6 @@ TEST(PngSnapshot, FailsCleanlyAndLeavesAnExistingFileAlone) {
   EXPECT_FALSE(brix::snapshot::write_rgb_png(path, short_of_pixels)) << "no read past the end";
   EXPECT_EQ(std::filesystem::file_size(path), size);
   EXPECT_FALSE(std::filesystem::exists(path + ".part"));
-  std::filesystem::remove(path);
 }
 
 }  // namespace

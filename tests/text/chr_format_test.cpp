@@ -63,7 +63,9 @@ TEST(ChrFormat, GeneratedFilesHoldThePrintableCodes) {
   const struct {
     const char* file;
     int cap;
-  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 7}, {"SANS.CHR", 16}, {"GOTH.CHR", 16}};
+  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 7},  {"SANS.CHR", 16}, {"GOTH.CHR", 16},
+               {"SCRI.CHR", 16}, {"SIMP.CHR", 16}, {"TSCR.CHR", 16}, {"LCOM.CHR", 16},
+               {"EURO.CHR", 16}, {"BOLD.CHR", 16}};
   for (const auto& f : files) {
     SCOPED_TRACE(f.file);
     const auto font = decode_chr_file(read_run_file(f.file));

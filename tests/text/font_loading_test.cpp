@@ -46,7 +46,7 @@ class FontLoading : public ::testing::Test {
 };
 
 TEST_F(FontLoading, EachStrokedFontLoadsFromTheDriverPath) {
-  for (int font = 1; font <= 4; ++font) {
+  for (int font = TRIPLEX_FONT; font <= BOLD_FONT; ++font) {
     settextstyle(font, VERT_DIR, 3);
     EXPECT_EQ(brix::test::take_error(), grOk) << font;
     const auto t = settings();
@@ -65,7 +65,7 @@ TEST_F(FontLoading, ErrorsLeaveTheStyleAsItWas) {
     int font;
     int expected;
   } cases[] = {{"missing file", TRIPLEX_FONT, grFontNotFound},
-               {"font number too high", 5, grInvalidFontNum},
+               {"font number too high", 11, grInvalidFontNum},
                {"negative font number", -1, grInvalidFontNum}};
   for (const auto& c : cases) {
     settextstyle(c.font, HORIZ_DIR, 4);

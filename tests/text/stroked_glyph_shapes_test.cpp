@@ -1,5 +1,6 @@
 // The generated stroked fonts draw the ASCII characters their Hershey sets get wrong: the
-// roman sets have an up arrow for the caret and opening quotes for the grave accent.
+// roman and script sets have an up arrow for the caret and opening quotes for the grave
+// accent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,10 +21,11 @@ struct FontCase {
   int font;
   int size;  // capitals of 16 to 21 pixels, big enough to see a shape
 };
-constexpr FontCase kFonts[] = {{"TRIP", TRIPLEX_FONT, 4},
-                               {"LITT", SMALL_FONT, 9},
-                               {"SANS", SANS_SERIF_FONT, 4},
-                               {"GOTH", GOTHIC_FONT, 4}};
+constexpr FontCase kFonts[] = {{"TRIP", TRIPLEX_FONT, 4},     {"LITT", SMALL_FONT, 9},
+                               {"SANS", SANS_SERIF_FONT, 4},  {"GOTH", GOTHIC_FONT, 4},
+                               {"SCRI", SCRIPT_FONT, 4},      {"SIMP", SIMPLEX_FONT, 4},
+                               {"TSCR", TRIPLEX_SCR_FONT, 4}, {"LCOM", COMPLEX_FONT, 4},
+                               {"EURO", EUROPEAN_FONT, 4},    {"BOLD", BOLD_FONT, 4}};
 
 constexpr int kOrigin = 20;
 

@@ -224,25 +224,35 @@ TEST_F(TextPlacement, FarOutsideDrawsNothing) {
   EXPECT_EQ(ink_count(), 0);
 }
 
-// Bytes at exactly the end of a heap block, so a read past the terminator is caught.
+// Bytes at exactly the end of a heap block, so a read past the terminator is caught. In font
+// 0 every byte is 8 dots wide, a pair's two bytes included; a stroked font gives bytes it has
+// no glyph for no room, and a lead byte without its trail is such a byte.
 TEST_F(TextPlacement, MalformedStringsDrawWhatIsThere) {
-  std::mt19937 rng(7);
+  const struct {
+    const char* text;
+    const char* stroked_like;  // the same width in a stroked font
+  } cases[] = {{"\xB0", ""}, {"\xB0\x41", "A"}, {"\x80\x9F\xA0", ""}, {"\xF7", ""}, {"A\xA1", "A"}};
   std::vector<std::vector<char>> texts;
-  for (const char* s : {"\xB0", "\xB0\x41", "\x80\x9F\xA0", "\xF7", "A\xA1"})
-    texts.emplace_back(s, s + std::strlen(s) + 1);
+  for (const auto& c : cases) texts.emplace_back(c.text, c.text + std::strlen(c.text) + 1);
+  std::mt19937 rng(7);
   std::vector<char> random(10001);
   for (size_t i = 0; i + 1 < random.size(); ++i) random[i] = static_cast<char>(1 + rng() % 255);
   random.back() = 0;
   texts.push_back(random);
   for (int font : {DEFAULT_FONT, SMALL_FONT})
     for (int dir : {HORIZ_DIR, VERT_DIR})
-      for (const auto& t : texts) {
+      for (size_t i = 0; i < texts.size(); ++i) {
+        const char* t = texts[i].data();
         brix::test::fresh_screen(96, 96);
         settextstyle(font, dir, 1);
         settextjustify(LEFT_TEXT, TOP_TEXT);
-        outtextxy(0, 0, t.data());
-        outtext(t.data());
-        EXPECT_GE(textwidth(t.data()), 0);
+        outtextxy(0, 0, t);
+        outtext(t);
+        if (font == DEFAULT_FONT) {
+          EXPECT_EQ(textwidth(t), 8 * static_cast<int>(std::strlen(t))) << i;
+        } else if (i < std::size(cases)) {
+          EXPECT_EQ(textwidth(t), textwidth(cases[i].stroked_like)) << i;
+        }
       }
   // a lone lead draws its own 8x8 glyph
   brix::test::fresh_screen(96, 96);

@@ -1,5 +1,5 @@
-// Writes the four stroked font files from the Hershey glyph sets, scaled so that the
-// capitals are as high in font units as the design size (size 4) draws them in pixels.
+// Writes the stroked font files from the Hershey glyph sets, scaled so that the capitals
+// are as high in font units as the design size (size 4) draws them in pixels.
 //   make_stroked_fonts <hershey dir> <output dir>
 #include <algorithm>
 #include <cmath>
@@ -23,14 +23,16 @@ struct FontPlan {
 // Design heights: the title card, the character tables and the size ladders of the demo
 // must fit a 320x200 screen; the small font is shown at sizes 4-7 and kept small.
 constexpr FontPlan kPlans[] = {
-    {"TRIP.CHR", "TRIP", "rowmant", 16},
-    {"LITT.CHR", "LITT", "rowmans", 7},
-    {"SANS.CHR", "SANS", "futural", 16},
-    {"GOTH.CHR", "GOTH", "gothiceng", 16},
+    {"TRIP.CHR", "TRIP", "rowmant", 16}, {"LITT.CHR", "LITT", "rowmans", 7},
+    {"SANS.CHR", "SANS", "futural", 16}, {"GOTH.CHR", "GOTH", "gothiceng", 16},
+    {"SCRI.CHR", "SCRI", "scripts", 16}, {"SIMP.CHR", "SIMP", "rowmans", 16},
+    {"TSCR.CHR", "TSCR", "scriptc", 16}, {"LCOM.CHR", "LCOM", "timesr", 16},
+    {"EURO.CHR", "EURO", "futuram", 16}, {"BOLD.CHR", "BOLD", "timesrb", 16},
 };
 
-// Glyphs a set draws as another character: the roman sets have an up arrow for the caret,
-// and they and simplex Futura an opening quote for the grave accent. The replacements
+// Glyphs a set draws as another character: the simplex and triplex roman sets and the
+// script sets have an up arrow for the caret, and they and simplex Futura an opening quote
+// for the grave accent. The replacements
 // come from the Futura sets, which share their metrics.
 struct GlyphSubstitute {
   const char* font;    // four-character font name
@@ -39,7 +41,9 @@ struct GlyphSubstitute {
 };
 constexpr GlyphSubstitute kSubstitutes[] = {
     {"TRIP", '^', "futural"}, {"TRIP", '`', "futuram"}, {"LITT", '^', "futural"},
-    {"LITT", '`', "futuram"}, {"SANS", '`', "futuram"},
+    {"LITT", '`', "futuram"}, {"SANS", '`', "futuram"}, {"SCRI", '^', "futural"},
+    {"SCRI", '`', "futuram"}, {"SIMP", '^', "futural"}, {"SIMP", '`', "futuram"},
+    {"TSCR", '^', "futural"}, {"TSCR", '`', "futuram"},
 };
 
 // Hershey roman sets: capitals from y = -12 to the baseline at y = 9, first glyph is code 32.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/graphics/pages.h"
+
 namespace brix::recorder {
 
 RecordingDisplay::RecordingDisplay(FrameSink sink, const console::VgaFont& font)
@@ -29,7 +31,7 @@ int RecordingDisplay::read_key() {
     sink_(ScreenFrame{text_surface_, palette, true});
   } else {
     const gfx::State& s = gfx::state();
-    sink_(ScreenFrame{s.surface, s.palette, false});
+    sink_(ScreenFrame{gfx::visible_frame(), s.palette, false});
   }
   key_pending_ = false;
   polls_left_ = polls_before_key_;

@@ -100,11 +100,10 @@ void fill_band_of_any(Crossing* active, size_t n, int64_t y, int64_t end, uint8_
 // Rows [y, y_end] of the edges, sorted by top. Between two events (an edge starting or
 // ending) the active set stays the same; each band runs with its count fixed.
 template <typename Crossing, typename Spans>
-void fill_edges(const std::vector<PolygonEdge>& edges, int64_t y, int64_t y_end,
+void fill_edges(Surface& surf, const std::vector<PolygonEdge>& edges, int64_t y, int64_t y_end,
                 const Spans& spans) {
   static std::vector<Crossing> active;  // drawing is single-threaded; keeps its capacity
   active.clear();
-  Surface& surf = state().surface;
   const size_t stride = static_cast<size_t>(surf.width);
   size_t next = 0;
   while (y <= y_end) {
@@ -131,19 +130,20 @@ void fill_edges(const std::vector<PolygonEdge>& edges, int64_t y, int64_t y_end,
 }
 
 template <typename Spans>
-void fill_edges_with(const std::vector<PolygonEdge>& edges, bool fixed_point, int64_t y,
-                     int64_t y_end, const Spans& spans) {
+void fill_edges_with(Surface& surf, const std::vector<PolygonEdge>& edges, bool fixed_point,
+                     int64_t y, int64_t y_end, const Spans& spans) {
   if (fixed_point) {
-    fill_edges<FixedCrossing>(edges, y, y_end, spans);
+    fill_edges<FixedCrossing>(surf, edges, y, y_end, spans);
   } else {
-    fill_edges<ExactCrossing>(edges, y, y_end, spans);
+    fill_edges<ExactCrossing>(surf, edges, y, y_end, spans);
   }
 }
 
 }  // namespace
 
 void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& brush,
-                           const ClipRect& clip) {
+                           const Canvas& canvas) {
+  const ClipRect& clip = canvas.clip;
   if (clip.empty() || points.size() < 3) return;
   static std::vector<PolygonEdge> edges;  // drawing is single-threaded; keeps its capacity
   edges.clear();
@@ -166,10 +166,10 @@ void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& bru
   const int color = solid_color(brush);
   if (color >= 0) {
     const RowSpans<true> spans{brush, static_cast<uint8_t>(color), clip.x0, clip.x1};
-    fill_edges_with(edges, fixed_point, y, y_end, spans);
+    fill_edges_with(canvas.surface, edges, fixed_point, y, y_end, spans);
   } else {
     const RowSpans<false> spans{brush, 0, clip.x0, clip.x1};
-    fill_edges_with(edges, fixed_point, y, y_end, spans);
+    fill_edges_with(canvas.surface, edges, fixed_point, y, y_end, spans);
   }
 }
 

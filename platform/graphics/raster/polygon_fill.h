@@ -12,6 +12,6 @@ namespace brix::gfx {
 // on the inner side of an odd number of edges, sampling each edge over [top, bottom).
 // Costs time per clipped row and edge, plus the pixels filled.
 void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& brush,
-                           const ClipRect& clip);
+                           const Canvas& canvas);
 
 }  // namespace brix::gfx

@@ -3,28 +3,39 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
+#include "platform/graphics/regular_file.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/chr_format.h"
 
 namespace brix::gfx {
 namespace {
 
-constexpr const char* kFontFiles[] = {nullptr, "TRIP.CHR", "LITT.CHR", "SANS.CHR", "GOTH.CHR"};
+constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.CHR",
+                                      "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
+                                      "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
+constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
 
-std::array<std::unique_ptr<StrokedFont>, 5>& cache() {
-  static std::array<std::unique_ptr<StrokedFont>, 5> fonts;
+std::array<std::unique_ptr<StrokedFont>, kFontCount>& cache() {
+  static std::array<std::unique_ptr<StrokedFont>, kFontCount> fonts;
   return fonts;
 }
 
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = open_regular_file(path);
   if (!f) return std::nullopt;
-  std::vector<uint8_t> data(kMaxChrFileSize + 1);
+  std::vector<uint8_t> data;
+  try {
+    data.resize(kMaxChrFileSize + 1);
+  } catch (...) {
+    std::fclose(f);
+    throw;
+  }
   const size_t n = std::fread(data.data(), 1, data.size(), f);
   std::fclose(f);
   data.resize(n);
@@ -40,7 +51,7 @@ std::string join_path(const std::string& dir, const char* name) {
 }  // namespace
 
 const char* stroked_font_file(int font) {
-  return font >= 1 && font <= 4 ? kFontFiles[font] : nullptr;
+  return font >= 1 && font < kFontCount ? kFontFiles[font] : nullptr;
 }
 
 int ensure_stroked_font(int font) {
@@ -49,18 +60,22 @@ int ensure_stroked_font(int font) {
   auto& slot = cache()[static_cast<size_t>(font)];
   if (slot) return grOk;
   const std::string& dir = state().driver_path;
-  state().font_file = name;
-  auto bytes = read_file(join_path(dir, name));
-  if (!bytes && !dir.empty()) bytes = read_file(name);
-  if (!bytes) return grFontNotFound;
-  auto decoded = decode_chr_file(*bytes);
-  if (!decoded) return grInvalidFont;
-  slot = std::make_unique<StrokedFont>(std::move(*decoded));
-  return grOk;
+  try {
+    state().font_file = name;
+    auto bytes = read_file(join_path(dir, name));
+    if (!bytes && !dir.empty()) bytes = read_file(name);
+    if (!bytes) return grFontNotFound;
+    auto decoded = decode_chr_file(*bytes);
+    if (!decoded) return grInvalidFont;
+    slot = std::make_unique<StrokedFont>(std::move(*decoded));
+    return grOk;
+  } catch (const std::bad_alloc&) {
+    return grNoFontMem;
+  }
 }
 
 const StrokedFont* stroked_font(int font) {
-  return font >= 1 && font <= 4 ? cache()[static_cast<size_t>(font)].get() : nullptr;
+  return font >= 1 && font < kFontCount ? cache()[static_cast<size_t>(font)].get() : nullptr;
 }
 
 void unload_fonts() {

@@ -1,4 +1,4 @@
-// Fonts 1-4: glyph strokes scaled from font units and drawn as one-pixel lines, clipped
+// Fonts 1-10: glyph strokes scaled from font units and drawn as one-pixel lines, clipped
 // pixel by pixel. GB2312 pairs draw font 0's 16x16 glyph scaled to the text height (top of
 // the capitals to the bottom of the descenders).
 #pragma once
