@@ -104,9 +104,10 @@ void ConioConsole::insert_line() {
 
 bool ConioConsole::go_to(int x, int y) {
   if (!has_cells()) return false;
-  const int column = window_.left + x - 1, row = window_.top + y - 1;
-  if (x < 1 || y < 1 || column > window_.right || row > window_.bottom) return false;
-  moved(column, row);
+  if (x < 1 || y < 1 || x - 1 > window_.right - window_.left ||
+      y - 1 > window_.bottom - window_.top)
+    return false;
+  moved(window_.left + x - 1, window_.top + y - 1);
   return true;
 }
 
