@@ -1,6 +1,6 @@
 #include "platform/console/console_echo.h"
 
-#include "platform/console/vga_font.h"
+#include "platform/console/font/pc_code_page.h"
 
 namespace brix::console {
 namespace {
@@ -84,8 +84,10 @@ class TerminalEcho final : public ConsoleEcho {
       std::fputc(c >= 0x80 ? c : '?', out_);
       return;
     }
-    const uint16_t u = cp437_to_unicode(c);
-    if (u < 0x80) {
+    const char32_t u = pc_code_point(c);
+    if (u == 0) {
+      std::fputc(' ', out_);
+    } else if (u < 0x80) {
       std::fputc(static_cast<int>(u), out_);
     } else if (u < 0x800) {
       std::fputc(0xC0 | (u >> 6), out_);

@@ -11,6 +11,7 @@
 #include "platform/display/test_seam.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font0_glyphs.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using brix::display::active;
 
 // Text mode as a program starts in: no graphics yet, keys from a script.
 void start_in_text_mode(const char* keys = "") {
-  gfx::state() = gfx::State{};
+  brix::test::reset_graphics();
   brix::display::use_headless(keys);
   normvideo();
   textmode(C80);
@@ -28,7 +29,7 @@ void start_in_text_mode(const char* keys = "") {
 // Graphics of the given size, as initgraph leaves it.
 void start_in_graphics(int width, int height, const char* keys = "") {
   brix::display::use_headless(keys);
-  gfx::init_for_test(width, height);
+  brix::test::fresh_screen(width, height);
   gfx::observer()->graphics_entered(0);
   normvideo();
 }

@@ -9,6 +9,7 @@
 #include "platform/console/text_screen.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font0_glyphs.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(OnTextScreen, ClearingAndLineEditingKeepToTheWindow) {
 }
 
 TEST(OnGraphicsScreen, CellsAreFontZeroGlyphsInTheAttributeColours) {
-  brix::gfx::init_for_test(64, 20);  // 8 x 2 whole cells; the last 4 rows are no cell
+  brix::test::fresh_screen(64, 20);  // 8 x 2 whole cells; the last 4 rows are no cell
   brix::gfx::State& s = brix::gfx::state();
   brix::console::GraphicsCells cells(s);
   ASSERT_EQ(cells.columns(), 8);

@@ -10,6 +10,7 @@
 
 #include "platform/display/test_seam.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ TEST(DosMemory, FarPointersReachTheSameBytesAsPeekAndPoke) {
 
 TEST(DosMemory, TheBiosDataAreaFollowsTheScreenAndTheClock) {
   brix::display::use_headless("");
-  brix::gfx::state() = brix::gfx::State{};
+  brix::test::reset_graphics();
   EXPECT_EQ(peekb(0x40, 0x49), 3) << "text mode";
   EXPECT_EQ(peekb(0x40, 0x4A), 80);
-  brix::gfx::init_for_test(640, 480);
+  brix::test::fresh_screen(640, 480);
   EXPECT_EQ(peekb(0x40, 0x49), 0x12);
   EXPECT_EQ(peekb(0x40, 0x17), 0) << "no shift keys held headless";
 
@@ -52,7 +53,7 @@ TEST(DosMemory, TheBiosDataAreaFollowsTheScreenAndTheClock) {
   const auto* ticks = static_cast<const uint32_t*>(MK_FP(0x40, 0x6C));
   const long expected = seconds * 1193180L / 65536L;
   EXPECT_NEAR(static_cast<double>(*ticks), static_cast<double>(expected), 40.0);
-  brix::gfx::state() = brix::gfx::State{};
+  brix::test::reset_graphics();
 }
 
 TEST(DosClock, DateAndTimeAreTheLocalClock) {
