@@ -40,11 +40,7 @@ Palette256 grey_palette() {
 }
 
 const brix::console::VgaFont& vga_font() {
-  static brix::console::VgaFont font = [] {
-    brix::console::VgaFont f;
-    f.load(brix::console::VgaFont::kDefaultPath);
-    return f;
-  }();
+  static const brix::console::VgaFont font;
   return font;
 }
 
@@ -83,7 +79,6 @@ TEST(RecordingDisplay, EveryKeyWaitIsAnsweredAtOnceWithEnterAndDelayOnlyAdvances
 }
 
 TEST(RecordingDisplay, InTextModeTheFrameIsTheTextScreenInTheVgaFont) {
-  ASSERT_TRUE(vga_font().loaded());
   std::vector<Seen> seen;
   uint32_t ink = 0;
   RecordingDisplay d(
@@ -268,10 +263,11 @@ TEST(WorkQueue, RunsEveryJobOnceWhateverTheNumberOfWorkers) {
     std::atomic<int> started{0};
     {
       WorkQueue queue(workers, 3);
-      for (int& r : runs) queue.submit([&r, &started] {
-        ++r;
-        ++started;
-      });
+      for (int& r : runs)
+        queue.submit([&r, &started] {
+          ++r;
+          ++started;
+        });
       queue.drain();
       EXPECT_EQ(started.load(), 200) << workers << " workers: drain waits for all";
       for (int i = 0; i < 10; ++i) queue.submit([&runs, i] { runs[i] += 10; });

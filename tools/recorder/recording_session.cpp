@@ -78,10 +78,6 @@ RecordingSession::~RecordingSession() = default;
 
 bool RecordingSession::prepare() {
   start_ = Clock::now();
-  if (!font_.load(console::VgaFont::kDefaultPath)) {
-    std::fprintf(stderr, "brix-record: cannot read the font %s\n", console::VgaFont::kDefaultPath);
-    return false;
-  }
   const std::string& goldens =
       options_.check_goldens.empty() ? options_.update_goldens : options_.check_goldens;
   std::error_code ec;

@@ -1,5 +1,5 @@
-// Font 0's generated glyph data: no PC code is an empty cell unless the PC shows it empty,
-// every GB2312 character has ink, and the narrow symbols sit in the middle of their cell.
+// Font 0's GB2312 cells: every character has ink, the narrow symbols sit in the middle of
+// their cell, and unassigned codes show a mark.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -10,12 +10,6 @@
 namespace {
 
 using namespace brix::gfx;
-
-bool blank8(int code) {
-  for (uint8_t b : kFont0Glyphs8[code])
-    if (b) return false;
-  return true;
-}
 
 // Columns holding ink in a 16x16 cell, as a 16-bit mask (bit 15 leftmost).
 unsigned ink_columns(const unsigned char* cell) {
@@ -38,21 +32,7 @@ bool gb2312_assigned(int lead, int trail, char32_t* cp) {
   return ok;
 }
 
-TEST(Font0Glyphs, OnlyNulSpaceAndFFAreBlank) {
-  for (int code = 0; code < 256; ++code) {
-    const bool expect_blank = code == 0 || code == 32 || code == 255;
-    EXPECT_EQ(blank8(code), expect_blank) << "code " << code;
-  }
-}
-
-TEST(Font0Glyphs, PcPictureCharactersAreThere) {
-  // the smiling face at 1 and the letter A at 65 as the PC draws them
-  EXPECT_EQ(kFont0Glyphs8[1][0], 0x7E);
-  EXPECT_NE(kFont0Glyphs8[65][1], 0);
-  EXPECT_NE(std::memcmp(kFont0Glyphs8[16], kFont0Glyphs8[17], 8), 0);  // two pointers
-}
-
-TEST(Font0Glyphs, EveryAssignedGb2312CharacterHasInk) {
+TEST(Gb2312Glyphs, EveryAssignedGb2312CharacterHasInk) {
   int assigned = 0;
   for (int lead = kGbLeadFirst; lead <= kGbLeadLast; ++lead)
     for (int trail = kGbTrailFirst; trail <= kGbTrailLast; ++trail) {
@@ -70,7 +50,7 @@ TEST(Font0Glyphs, EveryAssignedGb2312CharacterHasInk) {
   EXPECT_EQ(assigned, 7445);
 }
 
-TEST(Font0Glyphs, NarrowSymbolsAreCentred) {
+TEST(Gb2312Glyphs, NarrowSymbolsAreCentred) {
   // currency sign, section sign and degree sign are 8 pixels wide in unifont
   for (auto [lead, trail] : {std::pair{0xA1, 0xE8}, {0xA1, 0xEC}, {0xA1, 0xE3}}) {
     const unsigned cols =
@@ -80,7 +60,7 @@ TEST(Font0Glyphs, NarrowSymbolsAreCentred) {
   }
 }
 
-TEST(Font0Glyphs, UnassignedCodesShowAMark) {
+TEST(Gb2312Glyphs, UnassignedCodesShowAMark) {
   // 0xAA 0xA1 lies in an unassigned row
   EXPECT_NE(ink_columns(gb2312_glyph(0xAA, 0xA1)), 0u);
 }
