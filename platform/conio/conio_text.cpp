@@ -13,7 +13,7 @@
 
 #include "platform/console/conio_console.h"
 #include "platform/console/console_echo.h"
-#include "platform/console/graphics_cells.h"
+#include "platform/conio/graphics_cells.h"
 #include "platform/display/display.h"
 #include "platform/graphics/state.h"
 
