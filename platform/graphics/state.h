@@ -8,7 +8,7 @@
 #include <vector>
 
 #include <graphics.h>
-#include "platform/graphics/raster/polygon_scratch.h"
+#include "platform/graphics/raster/raster_scratch.h"
 #include "platform/surface/surface.h"
 
 namespace brix::gfx {
@@ -108,7 +108,7 @@ struct State {
   TextSettings text;
   arccoordstype last_arc{};
 
-  PolygonScratch polygon_scratch;  // buffers fillpoly reuses; nothing in them outlives a call
+  RasterScratch raster_scratch;  // buffers the kernels reuse; nothing in them outlives a call
 };
 
 namespace detail {
