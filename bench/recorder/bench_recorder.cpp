@@ -115,31 +115,30 @@ void BM_RecordFiveModes(benchmark::State& state) {
     const auto start_all = Clock::now();
     const double start_cpu = thread_cpu_seconds();
     const RecordResult r = brix::recorder::record(
-        kAllModes,
-        {[&](const RecordedFrame& f) {
-           const double handler_start = thread_cpu_seconds();
-           const auto start = Clock::now();
-           const double png_start = thread_cpu_seconds();
-           brix::snapshot::write_png((dir / (f.name + ".png")).string(), f.frame.surface,
-                                     f.frame.palette, {level});
-           const double png_end = thread_cpu_seconds();
-           in_png += Clock::now() - start;
-           png_cpu += png_end - png_start;
-           auto& sheet = sheets[f.mode];
-           if (!sheet)
-             sheet =
-                 std::make_unique<brix::recorder::ContactSheet>("mode " + std::to_string(f.mode));
-           sheet->add(f.name, f.frame.surface, f.frame.palette);
-           handlers_cpu += thread_cpu_seconds() - handler_start;
-         },
-         [&](int mode) {
-           const double sheet_start = thread_cpu_seconds();
-           const std::string path =
-               (dir / ("contact-mode" + std::to_string(mode) + ".png")).string();
-           brix::recorder::write_sheet_png(path, sheets[mode]->compose(font));
-           sheets.erase(mode);
-           handlers_cpu += thread_cpu_seconds() - sheet_start;
-         }});
+        kAllModes, {[&](const RecordedFrame& f) {
+                      const double handler_start = thread_cpu_seconds();
+                      const auto start = Clock::now();
+                      const double png_start = thread_cpu_seconds();
+                      brix::snapshot::write_png((dir / (f.name + ".png")).string(), f.frame.surface,
+                                                f.frame.palette, {level});
+                      const double png_end = thread_cpu_seconds();
+                      in_png += Clock::now() - start;
+                      png_cpu += png_end - png_start;
+                      auto& sheet = sheets[f.mode];
+                      if (!sheet)
+                        sheet = std::make_unique<brix::recorder::ContactSheet>(
+                            "mode " + std::to_string(f.mode));
+                      sheet->add(f.name, f.frame.surface, f.frame.palette);
+                      handlers_cpu += thread_cpu_seconds() - handler_start;
+                    },
+                    [&](int mode) {
+                      const double sheet_start = thread_cpu_seconds();
+                      const std::string path =
+                          (dir / ("contact-mode" + std::to_string(mode) + ".png")).string();
+                      brix::recorder::write_sheet_png(path, sheets[mode]->compose(font));
+                      sheets.erase(mode);
+                      handlers_cpu += thread_cpu_seconds() - sheet_start;
+                    }});
     total += std::chrono::duration<double>(Clock::now() - start_all).count();
     drawing += r.drawing_seconds;
     encoding += std::chrono::duration<double>(in_png).count();
@@ -172,9 +171,6 @@ BENCHMARK(BM_EncodeOnly)
     ->Args({6, 1})
     ->Args({9, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordFiveModes)
-    ->Arg(-1)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordFiveModes)->Arg(-1)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

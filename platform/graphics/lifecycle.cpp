@@ -7,6 +7,7 @@
 #include <graphics.h>
 #include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/driver_file.h"
+#include "platform/graphics/regular_file.h"
 #include "platform/graphics/state.h"
 
 namespace brix::gfx {
@@ -61,12 +62,6 @@ int run_detect(const UserDriver& d) {
   if (d.detect != nullptr) return d.detect();
   if (d.detect16 != nullptr) return d.detect16();
   return grError;
-}
-
-std::string join_path(const std::string& dir, const std::string& file) {
-  if (dir.empty()) return file;
-  const char last = dir.back();
-  return last == '/' || last == '\\' ? dir + file : dir + "/" + file;
 }
 
 void fail(int* driver, int code) {

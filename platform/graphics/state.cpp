@@ -55,11 +55,15 @@ std::array<uint8_t, 8> fill_pattern_bits(int style) {
   return state().user_fill;
 }
 
-const ModeInfo* current_mode_info() {
+const ModeInfo* mode_info(int mode) {
   const State& s = state();
-  if (!s.driver_loaded || s.mode < 0 || s.mode >= static_cast<int>(s.driver.modes.size()))
+  if (!s.driver_loaded || mode < 0 || mode >= static_cast<int>(s.driver.modes.size()))
     return nullptr;
-  return &s.driver.modes[static_cast<size_t>(s.mode)];
+  return &s.driver.modes[static_cast<size_t>(mode)];
+}
+
+const ModeInfo* current_mode_info() {
+  return mode_info(state().mode);
 }
 
 void reset_drawing_state() {

@@ -181,6 +181,9 @@ inline GraphicsObserver* observer() {
   return detail::g_observer;
 }
 
+// A mode of the loaded driver (size, pixel shape, name), or nullptr when no driver is loaded
+// or it has no such mode: the one place a mode's facts are looked up.
+const ModeInfo* mode_info(int mode);
 // The mode in force, or nullptr while no driver is loaded.
 const ModeInfo* current_mode_info();
 

@@ -263,10 +263,11 @@ TEST(WorkQueue, RunsEveryJobOnceWhateverTheNumberOfWorkers) {
     std::atomic<int> started{0};
     {
       WorkQueue queue(workers, 3);
-      for (int& r : runs) queue.submit([&r, &started] {
-        ++r;
-        ++started;
-      });
+      for (int& r : runs)
+        queue.submit([&r, &started] {
+          ++r;
+          ++started;
+        });
       queue.drain();
       EXPECT_EQ(started.load(), 200) << workers << " workers: drain waits for all";
       for (int i = 0; i < 10; ++i) queue.submit([&runs, i] { runs[i] += 10; });

@@ -37,12 +37,6 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
   return data;
 }
 
-std::string join_path(const std::string& dir, const char* name) {
-  if (dir.empty()) return name;
-  const char last = dir.back();
-  return dir + (last == '/' || last == '\\' ? "" : "/") + name;
-}
-
 }  // namespace
 
 const char* stroked_font_file(int font) {
