@@ -303,7 +303,9 @@ TEST(Brixview, HeadlessRunFollowsTheKeysAndEnds) {
   ScratchFolder folder;
   write_bytes(folder / "out.pic", picture_file_of(numbered_pixels(8, 1100, 900, 2, false)));
   write_bytes(folder / "out.doc", kTextFile);
-  const std::string keys = std::string("\0Q\0P\0M\0Q\0I\0G\0O\0K\0H q", 24);
+  // PgDn, Down, Right, PgDn, PgUp, Home, End, Left, Up (each a 0 and its scan code), Space, q.
+  static constexpr char kKeys[] = "\0Q\0P\0M\0Q\0I\0G\0O\0K\0H q";
+  const std::string keys(kKeys, sizeof kKeys - 1);
   write_bytes(folder / "keys", Bytes(keys.begin(), keys.end()));
   for (const char* file : {"out.pic", "out.doc"}) {
     const auto result =
