@@ -17,10 +17,10 @@
 #include <graphics.h>
 #include "platform/display/display.h"
 #include "platform/display/palette_lut.h"
-#include "platform/display/test_seam.h"
 #include "platform/display/window_display.h"
 #include "platform/graphics/state.h"
 #include "tests/support/seams/fresh_graphics.h"
+#include "tests/support/seams/headless.h"
 
 namespace gfx = brix::gfx;
 namespace display = brix::display;
@@ -34,7 +34,7 @@ struct IdlePipe {
     if (::pipe(fds) != 0) std::abort();
   }
   ~IdlePipe() {
-    display::use_headless("");
+    brix::test::use_headless("");
     ::close(fds[0]);
     ::close(fds[1]);
   }
@@ -63,7 +63,7 @@ display::WindowDisplay* open_window(benchmark::State& st) {
 
 void BM_KbhitNothingWaiting_Headless(benchmark::State& st) {
   IdlePipe idle;
-  display::use_headless_fd(idle.fds[0]);
+  brix::test::use_headless_fd(idle.fds[0]);
   for (auto _ : st) benchmark::DoNotOptimize(kbhit());
 }
 BENCHMARK(BM_KbhitNothingWaiting_Headless);
@@ -71,7 +71,7 @@ BENCHMARK(BM_KbhitNothingWaiting_Headless);
 void BM_KbhitNothingWaiting_Window(benchmark::State& st) {
   if (open_window(st) == nullptr) return;
   for (auto _ : st) benchmark::DoNotOptimize(kbhit());
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_KbhitNothingWaiting_Window);
 
@@ -92,7 +92,7 @@ void BM_SetpaletteKbhitPairs_Window(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations());
   st.counters["frames_per_s"] =
       static_cast<double>(w->frames_presented() - frames_before) / seconds;
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_SetpaletteKbhitPairs_Window)->MinTime(2.0);
 
@@ -136,7 +136,7 @@ void measure_blocked_getch(benchmark::State& st, const std::function<void()>& pr
 
 void BM_BlockedGetch2s_Headless(benchmark::State& st) {
   IdlePipe idle;
-  display::use_headless_fd(idle.fds[0]);
+  brix::test::use_headless_fd(idle.fds[0]);
   measure_blocked_getch(st, [&] {
     if (::write(idle.fds[1], "k", 1) != 1) std::abort();
   });
@@ -154,7 +154,7 @@ void BM_BlockedGetch2s_Window(benchmark::State& st) {
     e.key.keysym.sym = SDLK_RETURN;
     SDL_PushEvent(&e);
   });
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_BlockedGetch2s_Window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
