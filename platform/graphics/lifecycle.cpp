@@ -6,6 +6,7 @@
 #include <graphics.h>
 #include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/driver_file.h"
+#include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font_cache.h"
 
@@ -76,6 +77,7 @@ void fail(int* driver, int code) {
 
 // The surface for a mode; false when the memory is not there.
 bool make_surface(const ModeInfo& m) {
+  reset_pages();
   try {
     state().surface.resize(m.width, m.height);
     return true;
@@ -225,6 +227,7 @@ void closegraph() {
   s.surface.pixels.shrink_to_fit();
   s.viewport = {0, 0, -1, -1, true};
   s.cp_x = s.cp_y = 0;
+  reset_pages();
   unload_fonts();
   ++s.content_serial;
   if (GraphicsObserver* o = observer()) o->graphics_closed();

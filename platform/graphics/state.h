@@ -27,6 +27,8 @@ struct ModeInfo {
 // Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
 // drivers 1-10.
 constexpr int kFirstUserDriver = 11;
+// Pages every mode has: setactivepage and setvisualpage take 0 .. kPageCount - 1.
+constexpr int kPageCount = 2;
 constexpr int kMaxUserDrivers = 10;
 
 // A driver registered with installuserdriver; its number is its index + kFirstUserDriver.
@@ -83,7 +85,12 @@ struct State {
   std::string font_file;    // the stroked font file looked for last, named in error messages
   int mode = 0;
 
-  Surface surface;
+  Surface surface;  // the active page: every drawing call draws here
+  // The pages by number; pages[active_page] stays empty while its pixels are in surface, and a
+  // page neither drawn to nor shown since the mode was entered has none.
+  std::array<Surface, kPageCount> pages;
+  int active_page = 0;
+  int visual_page = 0;  // the page displays show
   Palette256 palette{};         // the live palette
   palettetype palette16{};      // what getpalette reports
   uint32_t content_serial = 0;  // bumped by anything that changes pixels

@@ -233,6 +233,11 @@ void restorecrtmode(void);
 void closegraph(void);
 /* Resets viewport, position, colours, palette, styles and text settings. */
 void graphdefaults(void);
+/* Pages 0 and 1, in every mode: drawing, reading and clearing use the active page, the display
+ * shows the visual page. Entering a mode makes page 0 both, the other page blank. Another page
+ * number records grError and changes nothing. Flipping copies no pixels. */
+void setactivepage(int page);
+void setvisualpage(int page);
 
 /* ---- queries -------------------------------------------------------------- */
 
@@ -325,6 +330,11 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void fillpoly(int numpoints, const int* polypoints);
 /* A filled ellipse, outlined in the drawing colour. */
 void fillellipse(int x, int y, int xradius, int yradius);
+/* Border fill: the region around viewport-relative (x, y) that colour border encloses (pixels
+ * joined by horizontal and vertical steps, so a diagonal line of the border colour closes it)
+ * takes the fill style and colour, within the viewport when clipping is on (else the screen).
+ * A seed of the border colour, or outside, fills nothing. */
+void floodfill(int x, int y, int border);
 /* A filled circular sector, outlined by its arc and both radii. */
 void pieslice(int x, int y, int stangle, int endangle, int radius);
 /* A filled elliptical sector, outlined by its arc and both radii. */
