@@ -4,12 +4,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/console/key_codes.h"
+#include "platform/display/program_name.h"
 
 namespace brix::display {
+namespace {
 
-HeadlessDisplay::HeadlessDisplay(int fd) : reader_(fd) {
+// How long a spinning kbhit loop sleeps at most before it looks again.
+constexpr int kIdleRestMs = 16;
+
+}  // namespace
+
+HeadlessDisplay::HeadlessDisplay(int fd) : reader_(fd), tell_end_(true) {
   // Without raw keys a typist would see the keys echoed and wait for Enter to have them read.
   if (::isatty(fd)) session_ = std::make_unique<TerminalSession>(fd, TerminalScope::kKeys);
 }
@@ -21,13 +29,27 @@ HeadlessDisplay::HeadlessDisplay(std::string_view keys, bool real_delays)
 
 bool HeadlessDisplay::key_waiting() {
   if (!keys_.empty() || reader_.ended()) return true;
-  if (input_check_.poll_due()) reader_.read(keys_, 0);
+  if (!throttle_.check_due()) return false;
+  reader_.read(keys_, 0);
+  if (keys_.empty() && !reader_.ended() &&
+      throttle_.rest_after_check(false) != PollThrottle::Rest::kNone) {
+    reader_.read(keys_, kIdleRestMs);
+    throttle_.rested();
+  }
   return !keys_.empty() || reader_.ended();
 }
 
 int HeadlessDisplay::read_key() {
+  ++key_waits_;
   while (keys_.empty()) {
-    if (reader_.ended()) return console::kEscape;
+    if (reader_.ended()) {
+      if (tell_end_) {
+        tell_end_ = false;
+        std::fprintf(stderr, "%s: standard input has no more keys; getch number %ld takes ESC\n",
+                     program_name().c_str(), key_waits_);
+      }
+      return console::kEscape;
+    }
     reader_.read(keys_, -1);
   }
   return keys_.pop();

@@ -1,7 +1,9 @@
 // The display without a screen: frames stay in memory (the graphics surface is the frame) and
 // keys come byte by byte from a file descriptor or a string. At the end of the input getch
-// gives ESC and kbhit reports a key, so a run with too few keys ends at its next prompt. A
-// terminal as the key source is made raw, as the terminal display does, and put back at exit.
+// gives ESC and kbhit reports a key, so a run with too few keys ends at its next prompt; a run
+// from a descriptor says on standard error which getch that was. A terminal as the key source
+// is made raw, as the terminal display does, and put back at exit. A program spinning on kbhit
+// sleeps until input comes (poll_throttle.h).
 #pragma once
 
 #include <memory>
@@ -9,7 +11,7 @@
 
 #include "platform/console/byte_key_reader.h"
 #include "platform/display/display.h"
-#include "platform/display/frame_pacer.h"
+#include "platform/display/poll_throttle.h"
 #include "platform/display/terminal_session.h"
 
 namespace brix::display {
@@ -29,8 +31,10 @@ class HeadlessDisplay final : public Display {
  private:
   console::ByteKeyReader reader_;
   std::unique_ptr<TerminalSession> session_;  // only while the keys come from a terminal
-  FramePacer input_check_{1};
+  PollThrottle throttle_;
   bool real_delays_ = true;
+  bool tell_end_ = false;  // say which getch met the end of the input
+  long key_waits_ = 0;
 };
 
 }  // namespace brix::display

@@ -1,53 +1,53 @@
 #include "platform/display/terminal_display.h"
 
-#include <chafa.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/console/key_codes.h"
+#include "platform/display/terminal_picture.h"
 #include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
-
-extern char** environ;
 
 namespace brix::display {
 namespace {
 
-bool env_has(const char* name, const char* word) {
-  const char* v = std::getenv(name);
-  return v != nullptr && std::strstr(v, word) != nullptr;
-}
+// Drawing may take at most this share of the time: the next frame waits this many times as
+// long as the last one took.
+constexpr int64_t kDrawShareDivisor = 5;
+// How soon to look again when the terminal has not yet taken the last frame.
+constexpr int kBusyTerminalMs = 5;
 
-ChafaCanvasMode best_canvas_mode() {
-  if (env_has("COLORTERM", "truecolor") || env_has("COLORTERM", "24bit"))
-    return CHAFA_CANVAS_MODE_TRUECOLOR;
-  const char* term = std::getenv("TERM");
-  if (term != nullptr && (std::strcmp(term, "linux") == 0 || std::strncmp(term, "vt", 2) == 0))
-    return CHAFA_CANVAS_MODE_INDEXED_16;
-  return CHAFA_CANVAS_MODE_INDEXED_256;
-}
-
-bool utf8_locale() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* v = std::getenv(name);
-    if (v != nullptr && *v != '\0') return std::strstr(v, "UTF-8") || std::strstr(v, "utf8");
-  }
-  return false;
-}
-
-void write_out(const char* data, size_t size) {
+void write_out(const std::string& text) {
+  const char* data = text.data();
+  size_t size = text.size();
   while (size > 0) {
     const ssize_t n = ::write(STDOUT_FILENO, data, size);
     if (n <= 0) return;
     data += n;
     size -= static_cast<size_t>(n);
   }
+}
+
+TerminalSize terminal_size() {
+  TerminalSize size;
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    size.columns = ws.ws_col;
+    size.rows = ws.ws_row;
+    size.width_pixels = ws.ws_xpixel;
+    size.height_pixels = ws.ws_ypixel;
+  }
+  return size;
+}
+
+// Bytes written to the terminal that it has not read yet (0 where it cannot tell).
+int unread_output() {
+  int queued = 0;
+  return ioctl(STDOUT_FILENO, TIOCOUTQ, &queued) == 0 ? queued : 0;
 }
 
 }  // namespace
@@ -58,11 +58,13 @@ TerminalDisplay::~TerminalDisplay() = default;
 
 void TerminalDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
-  shown_width_ = std::max(1, gfx::visible_frame().width);
-  shown_height_ = shaped_height(mode);
+  shape_width_ = std::max(1, gfx::visible_frame().width);
+  shape_height_ = shaped_height(mode);
   std::fflush(stdout);
   if (!session_) session_ = std::make_unique<TerminalSession>();
+  if (!picture_) picture_ = std::make_unique<TerminalPicture>();
   session_->enter_picture_screen();
+  picture_->forget();
   dirty_ = true;
   draw();
 }
@@ -79,96 +81,71 @@ void TerminalDisplay::graphics_closed() {
   session_.reset();
 }
 
+bool TerminalDisplay::picture_pending() const {
+  if (!picture_shown()) return false;
+  const gfx::State& s = gfx::state();
+  return dirty_ || s.content_serial != shown_content_serial_ ||
+         s.palette_serial != shown_palette_serial_;
+}
+
 void TerminalDisplay::service() {
   if (TerminalSession::take_resize()) {
     dirty_ = true;
-    if (picture_shown()) write_out("\x1b[0m\x1b[2J", 8);
+    if (picture_shown()) {
+      // Whole, on a clean screen: the terminal may have moved or cut what was there.
+      write_out("\x1b[0m\x1b[2J");
+      if (picture_) picture_->forget();
+    }
   }
-  if (!picture_shown()) return;
-  const gfx::State& s = gfx::state();
-  if (!dirty_ && s.content_serial == shown_content_serial_ &&
-      s.palette_serial == shown_palette_serial_)
-    return;
-  if (pacer_.due()) draw();
+  if (picture_pending() && pacer_.due()) draw();
 }
 
 void TerminalDisplay::draw() {
+  if (!picture_shown() || !picture_) return;
+  if (unread_output() > 0) {
+    pacer_.hold(kBusyTerminalMs);
+    return;
+  }
   const gfx::State& s = gfx::state();
   shown_content_serial_ = s.content_serial;
   shown_palette_serial_ = s.palette_serial;
   dirty_ = false;
-  const gfx::Surface& frame = gfx::visible_frame();
-  if (!picture_shown() || frame.width == 0 || frame.height == 0) return;
+  const int64_t start = monotonic_ns();
+  write_out(picture_->update(gfx::visible_frame(), s.palette, shape_width_, shape_height_,
+                             terminal_size()));
+  const int64_t took_ms = (monotonic_ns() - start) / 1000000;
+  pacer_.hold(
+      static_cast<int>(std::max<int64_t>(pacer_.interval_ms(), took_ms * kDrawShareDivisor)));
+  throttle_.frame_shown();
+}
 
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) {
-    ws.ws_col = 80;
-    ws.ws_row = 24;
+void TerminalDisplay::wait_for_input(int timeout_ms) {
+  if (reader_.ended()) {
+    if (timeout_ms > 0) usleep(static_cast<useconds_t>(timeout_ms) * 1000);
+    return;
   }
-  // A cell is about twice as high as it is wide unless the terminal says otherwise.
-  float cell_ratio = 0.5f;
-  if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0)
-    cell_ratio = (static_cast<float>(ws.ws_xpixel) / ws.ws_col) /
-                 (static_cast<float>(ws.ws_ypixel) / ws.ws_row);
-  gint cols = ws.ws_col, rows = std::max(1, ws.ws_row - 1);
-  chafa_calc_canvas_geometry(shown_width_, shown_height_, &cols, &rows, cell_ratio, TRUE, FALSE);
-  cols = std::max(1, cols);
-  rows = std::max(1, rows);
-
-  argb_.resize(static_cast<size_t>(frame.width) * frame.height);
-  convert_frame(frame.pixels.data(), frame.width, frame.width, frame.height,
-                make_argb_table(s.palette), argb_.data(), static_cast<size_t>(frame.width) * 4);
-
-  ChafaSymbolMap* symbols = chafa_symbol_map_new();
-  if (utf8_locale()) {
-    chafa_symbol_map_add_by_tags(
-        symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
-                                              CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_QUAD |
-                                              CHAFA_SYMBOL_TAG_HALF));
-  } else {
-    chafa_symbol_map_add_by_tags(
-        symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_ASCII | CHAFA_SYMBOL_TAG_SPACE));
-  }
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, cols, rows);
-  chafa_canvas_config_set_canvas_mode(config, best_canvas_mode());
-  chafa_canvas_config_set_symbol_map(config, symbols);
-  ChafaCanvas* canvas = chafa_canvas_new(config);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                               reinterpret_cast<const guint8*>(argb_.data()), frame.width,
-                               frame.height, frame.width * 4);
-  ChafaTermInfo* info = chafa_term_db_detect(chafa_term_db_get_default(), environ);
-  GString* text = chafa_canvas_print(canvas, info);
-
-  // Each row goes to its own place, centred, so the picture never scrolls the screen.
-  const int left = std::max(0, (ws.ws_col - cols) / 2) + 1;
-  const int top = std::max(0, (ws.ws_row - rows) / 2) + 1;
-  std::string out;
-  out.reserve(text->len + static_cast<size_t>(rows) * 16);
-  const char* p = text->str;
-  for (int row = 0; row < rows && *p != 0; ++row) {
-    const char* end = std::strchr(p, '\n');
-    const size_t len = end != nullptr ? static_cast<size_t>(end - p) : std::strlen(p);
-    out += "\x1b[" + std::to_string(top + row) + ";" + std::to_string(left) + "H";
-    out.append(p, len);
-    p += len;
-    if (*p == '\n') ++p;
-  }
-  out += "\x1b[0m";
-  write_out(out.data(), out.size());
-
-  g_string_free(text, TRUE);
-  chafa_term_info_unref(info);
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
-  chafa_symbol_map_unref(symbols);
+  reader_.read(keys_, timeout_ms);
 }
 
 bool TerminalDisplay::key_waiting() {
   if (!keys_.empty() || reader_.ended()) return true;
-  if (input_check_.poll_due()) {
-    reader_.read(keys_, 0);
-    service();
+  if (!throttle_.check_due()) return false;
+  reader_.read(keys_, 0);
+  service();
+  if (!keys_.empty() || reader_.ended()) return true;
+  switch (throttle_.rest_after_check(picture_pending())) {
+    case PollThrottle::Rest::kNone:
+      break;
+    case PollThrottle::Rest::kUntilFrame:
+      wait_for_input(std::max(1, pacer_.ms_until_due()));
+      service();
+      throttle_.rested();
+      break;
+    case PollThrottle::Rest::kUntilInput:
+      wait_for_input(pacer_.interval_ms());
+      service();
+      throttle_.rested();
+      break;
   }
   return !keys_.empty() || reader_.ended();
 }
@@ -178,10 +155,7 @@ int TerminalDisplay::read_key() {
     if (reader_.ended()) return console::kEscape;
     service();
     // Wake for a resize (a signal) or for a frame still owed by the rate limit.
-    const bool owed =
-        picture_shown() && (dirty_ || gfx::state().content_serial != shown_content_serial_ ||
-                            gfx::state().palette_serial != shown_palette_serial_);
-    reader_.read(keys_, owed ? std::max(1, pacer_.ms_until_due()) : -1);
+    wait_for_input(picture_pending() ? std::max(1, pacer_.ms_until_due()) : -1);
   }
   return keys_.pop();
 }
@@ -190,13 +164,10 @@ void TerminalDisplay::wait(unsigned milliseconds) {
   const int64_t deadline = now_ms() + milliseconds;
   service();
   for (int64_t left = deadline - now_ms(); left > 0; left = deadline - now_ms()) {
-    const int step = static_cast<int>(std::min<int64_t>(left, std::max(1, pacer_.ms_until_due())));
+    const int64_t step =
+        picture_pending() ? std::min<int64_t>(left, std::max(1, pacer_.ms_until_due())) : left;
     // Keys that arrive meanwhile wait in the buffer for kbhit and getch.
-    if (!reader_.ended()) {
-      reader_.read(keys_, step);
-    } else {
-      usleep(static_cast<useconds_t>(step) * 1000);
-    }
+    wait_for_input(static_cast<int>(step));
     service();
   }
 }

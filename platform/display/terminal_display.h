@@ -1,18 +1,21 @@
-// The display in a text terminal (libchafa): frames drawn with the best symbols and colours the
-// terminal offers, fitted to its size with the mode's 4:3 shape, redrawn when the picture or
-// the terminal size changes, at most 30 times a second. Keys come raw from standard input.
+// The display in a text terminal: frames drawn by TerminalPicture (pixels or symbols), fitted
+// to the terminal with the mode's 4:3 shape, redrawn where the picture changed, whole after a
+// resize, at most 30 times a second and never faster than the terminal takes the output or than
+// a fifth of a core allows. A program spinning on kbhit sleeps between frames
+// (poll_throttle.h). Keys come raw from standard input.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/console/byte_key_reader.h"
 #include "platform/display/display.h"
 #include "platform/display/frame_pacer.h"
-#include "platform/display/palette_lut.h"
+#include "platform/display/poll_throttle.h"
 #include "platform/display/terminal_session.h"
 
 namespace brix::display {
+
+class TerminalPicture;
 
 class TerminalDisplay final : public Display {
  public:
@@ -27,19 +30,22 @@ class TerminalDisplay final : public Display {
   void wait(unsigned milliseconds) override;
 
  private:
-  // Redraws if the picture or the terminal size changed and a frame is due.
+  // Takes a resize into account and redraws if the picture changed and a frame is due.
   void service();
   void draw();
   bool picture_shown() const { return session_ && !text_mode_; }
+  bool picture_pending() const;
+  // Waits up to `timeout_ms` (-1: without limit) for keys, a resize or a continue.
+  void wait_for_input(int timeout_ms);
 
   console::ByteKeyReader reader_;
   std::unique_ptr<TerminalSession> session_;
-  FramePacer pacer_{33};       // frames
-  FramePacer input_check_{5};  // keys read by kbhit
+  std::unique_ptr<TerminalPicture> picture_;
+  FramePacer pacer_{33};
+  PollThrottle throttle_;
   uint32_t shown_content_serial_ = 0, shown_palette_serial_ = 0;
   bool dirty_ = true;
-  int shown_width_ = 4, shown_height_ = 3;
-  std::vector<uint32_t> argb_;
+  int shape_width_ = 4, shape_height_ = 3;
 };
 
 }  // namespace brix::display

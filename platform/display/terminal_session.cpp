@@ -18,8 +18,15 @@ int g_key_fd = STDIN_FILENO;
 termios g_saved{};
 termios g_raw{};
 bool g_have_saved = false;
-struct sigaction g_old_int {
-}, g_old_term{}, g_old_hup{}, g_old_winch{}, g_old_tstp{}, g_old_cont{};
+// Every signal whose default ends the program: the terminal is put back before it does.
+constexpr int kFatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                 SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                 SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+constexpr size_t kFatalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
+struct sigaction g_old_fatal[kFatalCount];
+bool g_fatal_installed[kFatalCount];
+struct sigaction g_old_winch {
+}, g_old_tstp{}, g_old_cont{};
 
 void write_all(const char* text) {
   size_t left = std::strlen(text);
@@ -71,9 +78,12 @@ void on_continue(int) {
   g_resized = 1;
 }
 
+// The terminal first, then whatever the signal did before the session (its default, or a
+// handler such as a sanitizer's): raised again, or met again when the fault repeats on return.
 void on_fatal_signal(int sig) {
   restore_terminal();
-  signal(sig, SIG_DFL);
+  for (size_t i = 0; i < kFatalCount; ++i)
+    if (kFatalSignals[i] == sig) sigaction(sig, &g_old_fatal[i], nullptr);
   raise(sig);
 }
 
@@ -99,9 +109,12 @@ TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
     tcsetattr(key_fd, TCSAFLUSH, &raw);
   }
   g_active = 1;
-  install(SIGINT, on_fatal_signal, &g_old_int);
-  install(SIGTERM, on_fatal_signal, &g_old_term);
-  install(SIGHUP, on_fatal_signal, &g_old_hup);
+  for (size_t i = 0; i < kFatalCount; ++i) {
+    // A signal the program's parent chose to ignore (nohup, a SIGPIPE ignored) stays ignored.
+    sigaction(kFatalSignals[i], nullptr, &g_old_fatal[i]);
+    g_fatal_installed[i] = g_old_fatal[i].sa_handler != SIG_IGN;
+    if (g_fatal_installed[i]) install(kFatalSignals[i], on_fatal_signal, nullptr);
+  }
   if (g_owns_screen) install(SIGWINCH, on_resize, &g_old_winch);
   install(SIGTSTP, on_stop, &g_old_tstp);
   install(SIGCONT, on_continue, &g_old_cont);
@@ -111,9 +124,8 @@ TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
 
 TerminalSession::~TerminalSession() {
   restore();
-  sigaction(SIGINT, &g_old_int, nullptr);
-  sigaction(SIGTERM, &g_old_term, nullptr);
-  sigaction(SIGHUP, &g_old_hup, nullptr);
+  for (size_t i = 0; i < kFatalCount; ++i)
+    if (g_fatal_installed[i]) sigaction(kFatalSignals[i], &g_old_fatal[i], nullptr);
   if (g_owns_screen) sigaction(SIGWINCH, &g_old_winch, nullptr);
   sigaction(SIGTSTP, &g_old_tstp, nullptr);
   sigaction(SIGCONT, &g_old_cont, nullptr);

@@ -1,6 +1,8 @@
 // The terminal while the program holds it: keys unbuffered and unechoed and, when frames are
 // drawn in it, the cursor hidden and a screen of its own; everything is put back on every way
-// out (normal end, exit, SIGINT, SIGTERM, SIGHUP) and around a stop (Ctrl-Z) and continue.
+// out (normal end, exit, and every signal whose default ends the program: SIGINT, SIGQUIT,
+// SIGTERM, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGABRT, SIGSEGV and the rest) and around a stop
+// (Ctrl-Z) and continue.
 #pragma once
 
 #include <unistd.h>

@@ -4,118 +4,52 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include <graphics.h>
 #include "platform/console/key_codes.h"
+#include "platform/display/display_server_guard.h"
+#include "platform/display/program_name.h"
+#include "platform/display/screenshot.h"
+#include "platform/display/window_keys.h"
+#include "platform/display/window_title.h"
 #include "platform/graphics/pages.h"
 
 namespace brix::display {
 namespace {
 
-// Re-shows an unchanged frame this often, so a missed change notice never sticks.
-constexpr int64_t kStaleFrameMs = 250;
-// A blocked getch wakes this often even without events.
-constexpr int kIdleWaitMs = 500;
+// A blocked getch with nothing to show wakes this often even without events.
+constexpr int kIdleWaitMs = 1000;
 
-int extended_scan(SDL_Scancode sc) {
-  switch (sc) {
-    case SDL_SCANCODE_UP:
-      return console::kUp;
-    case SDL_SCANCODE_DOWN:
-      return console::kDown;
-    case SDL_SCANCODE_LEFT:
-      return console::kLeft;
-    case SDL_SCANCODE_RIGHT:
-      return console::kRight;
-    case SDL_SCANCODE_HOME:
-      return console::kHome;
-    case SDL_SCANCODE_END:
-      return console::kEnd;
-    case SDL_SCANCODE_PAGEUP:
-      return console::kPageUp;
-    case SDL_SCANCODE_PAGEDOWN:
-      return console::kPageDown;
-    case SDL_SCANCODE_INSERT:
-      return console::kInsert;
-    case SDL_SCANCODE_DELETE:
-      return console::kDelete;
-    case SDL_SCANCODE_F11:
-      return console::kF11;
-    case SDL_SCANCODE_F12:
-      return console::kF12;
-    default:
-      if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10)
-        return console::kF1 + (sc - SDL_SCANCODE_F1);
-      return 0;
-  }
-}
+enum Command : int {
+  kFullscreen = static_cast<int>(WindowCommand::kToggleFullscreen),
+  kWholeMultiples = static_cast<int>(WindowCommand::kToggleWholeMultiples),
+  kScreenshot = static_cast<int>(WindowCommand::kScreenshot),
+};
 
-// Keys that give a control code rather than text.
-int control_code(const SDL_Keysym& key) {
-  switch (key.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return console::kEnter;
-    case SDLK_ESCAPE:
-      return console::kEscape;
-    case SDLK_BACKSPACE:
-      return console::kBackspace;
-    case SDLK_TAB:
-      return console::kTab;
-    default:
-      break;
-  }
-  if ((key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z) return key.sym - SDLK_a + 1;
-  return 0;
-}
-
-// The PC character of a Unicode character, 0 if it has none.
-int pc_code(uint32_t cp) {
-  if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);
-  for (int c = 0x80; c < 0x100; ++c)
-    if (console::cp437_to_unicode(static_cast<uint8_t>(c)) == cp) return c;
-  return 0;
-}
-
-void push_text(console::KeyQueue& keys, const char* utf8) {
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p != 0) {
-    uint32_t cp = *p++;
-    int extra = cp < 0x80 ? 0 : cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : 1;
-    if (extra > 0) cp &= 0x3Fu >> extra;
-    for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) cp = (cp << 6) | (*p++ & 0x3F);
-    if (const int code = pc_code(cp)) keys.push(console::ascii_key(code));
-  }
-}
-
-// The largest whole multiple of the shown size that fits most of the desktop; a fraction of
-// it when even the plain size does not fit.
-void fitted_size(int shown_width, int shown_height, int& width, int& height) {
+// The largest whole multiple of the shape that fits most of the desktop; a fraction of it when
+// even the plain size does not fit.
+void fitted_size(int shape_width, int shape_height, int& width, int& height) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
   const double room_w = usable.w * 0.9, room_h = usable.h * 0.9;
-  double scale = std::floor(std::min(room_w / shown_width, room_h / shown_height));
-  if (scale < 1.0) scale = std::min(room_w / shown_width, room_h / shown_height);
-  width = std::max(1, static_cast<int>(shown_width * scale));
-  height = std::max(1, static_cast<int>(shown_height * scale));
+  double scale = std::floor(std::min(room_w / shape_width, room_h / shape_height));
+  if (scale < 1.0) scale = std::min(room_w / shape_width, room_h / shape_height);
+  width = std::max(1, static_cast<int>(shape_width * scale));
+  height = std::max(1, static_cast<int>(shape_height * scale));
 }
 
 }  // namespace
 
-std::string program_name() {
-  std::ifstream comm("/proc/self/comm");
-  std::string name;
-  if (std::getline(comm, name) && !name.empty()) return name;
-  return "brix";
-}
-
 std::unique_ptr<WindowDisplay> WindowDisplay::open() {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C keeps its usual meaning
+  // The frame is scaled here and handed to the window's own framebuffer: no renderer, so no
+  // software OpenGL rasteriser and its threads where the machine has no graphics card.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  guard_display_server();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Only a display server counts: SDL may also offer the console (KMS) or a dummy screen.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -143,23 +77,26 @@ std::string WindowDisplay::title() const {
   return window_ != nullptr ? SDL_GetWindowTitle(window_) : "";
 }
 
-void WindowDisplay::open_window(int width, int height, int shown_width, int shown_height) {
+void WindowDisplay::open_window(int width, int height) {
   const std::string title = program_name() + " \xE2\x80\x94 " + std::to_string(width) + " x " +
                             std::to_string(height) + " x 256";
-  const bool new_shape = shown_width != shown_width_ || shown_height != shown_height_;
-  shown_width_ = shown_width;
-  shown_height_ = shown_height;
   int window_w = 0, window_h = 0;
-  fitted_size(shown_width, shown_height, window_w, window_h);
+  fitted_size(shape_width_, shape_height_, window_w, window_h);
   if (window_ == nullptr) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                window_w, window_h, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    set_window_title(window_, title);
+    requested_width_ = window_w;
+    requested_height_ = window_h;
   } else {
-    SDL_SetWindowTitle(window_, title.c_str());
-    if (new_shape) SDL_SetWindowSize(window_, window_w, window_h);
+    set_window_title(window_, title);
+    if (!user_sized_ && !fullscreen_ &&
+        (window_w != requested_width_ || window_h != requested_height_)) {
+      requested_width_ = window_w;
+      requested_height_ = window_h;
+      SDL_SetWindowSize(window_, window_w, window_h);
+    }
   }
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
@@ -167,21 +104,21 @@ void WindowDisplay::open_window(int width, int height, int shown_width, int show
 }
 
 void WindowDisplay::close_window() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (staging_ != nullptr) SDL_FreeSurface(staging_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  staging_ = nullptr;
   window_ = nullptr;
-  texture_width_ = texture_height_ = 0;
-  shown_width_ = shown_height_ = 0;
+  table_format_ = 0;
+  fullscreen_ = false;
 }
 
 void WindowDisplay::graphics_entered(int mode) {
   Display::graphics_entered(mode);
   const gfx::Surface& frame = gfx::visible_frame();
   const int w = std::max(1, frame.width), h = std::max(1, frame.height);
-  open_window(w, h, w, shaped_height(mode));
+  shape_width_ = w;
+  shape_height_ = shaped_height(mode);
+  open_window(w, h);
   refresh();
 }
 
@@ -198,15 +135,19 @@ void WindowDisplay::graphics_closed() {
 }
 
 void WindowDisplay::refresh() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  handle_events();
   present();
 }
 
-void WindowDisplay::service() {
+void WindowDisplay::handle_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
-  if (pacer_.due()) present();
+}
+
+void WindowDisplay::wait_events(int timeout_ms) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeout_ms < 0 ? kIdleWaitMs : std::max(1, timeout_ms))) handle(e);
+  handle_events();
 }
 
 void WindowDisplay::handle(const SDL_Event& e) {
@@ -215,21 +156,52 @@ void WindowDisplay::handle(const SDL_Event& e) {
       end_program();
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) end_program();
+      if (e.window.event == SDL_WINDOWEVENT_RESIZED && !fullscreen_ &&
+          (e.window.data1 != requested_width_ || e.window.data2 != requested_height_))
+        user_sized_ = true;
       dirty_ = true;  // exposed, resized, shown: draw again
       break;
     case SDL_KEYDOWN:
-      if (const int scan = extended_scan(e.key.keysym.scancode)) {
-        keys_.push(console::extended_key(scan));
-      } else if (const int code = control_code(e.key.keysym)) {
-        keys_.push(console::ascii_key(code));
+      swallow_text_ = false;
+      if (const WindowCommand c = window_command(e.key.keysym); c != WindowCommand::kNone) {
+        swallow_text_ = true;
+        if (e.key.repeat == 0) command(static_cast<int>(c));
+      } else {
+        push_key(keys_, e.key.keysym);
       }
       break;
     case SDL_TEXTINPUT:
-      push_text(keys_, e.text.text);
+      if (swallow_text_) {
+        swallow_text_ = false;
+      } else {
+        push_text(keys_, e.text.text);
+      }
       break;
     default:
       break;
   }
+}
+
+void WindowDisplay::command(int which) {
+  if (window_ == nullptr) return;
+  switch (which) {
+    case kFullscreen:
+      fullscreen_ = !fullscreen_;
+      SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      break;
+    case kWholeMultiples:
+      whole_multiples_ = !whole_multiples_;
+      break;
+    case kScreenshot: {
+      const Shown what = shown();
+      if (what.frame->width > 0 && what.frame->height > 0)
+        save_screenshot(*what.frame, *what.palette);
+      break;
+    }
+    default:
+      break;
+  }
+  dirty_ = true;
 }
 
 void WindowDisplay::end_program() {
@@ -241,87 +213,120 @@ void WindowDisplay::end_program() {
   std::exit(1);
 }
 
-void WindowDisplay::present() {
-  if (renderer_ == nullptr) return;
+bool WindowDisplay::picture_pending() const {
+  if (window_ == nullptr) return false;
+  if (dirty_ || text_mode_ != shown_text_mode_) return true;
+  if (text_mode_) return text_screen_.serial() != shown_text_serial_;
   const gfx::State& s = gfx::state();
-  const gfx::Surface* frame = &gfx::visible_frame();
-  const gfx::Palette256* palette = &s.palette;
-  uint32_t palette_serial = s.palette_serial;
-  bool changed = false;
-  if (text_mode_) {
-    if (!font_tried_) {
-      font_tried_ = true;
-      if (!font_.load(console::VgaFont::kDefaultPath))
-        std::fprintf(stderr, "text screen: cannot read the font %s\n",
-                     console::VgaFont::kDefaultPath);
-    }
-    changed = text_screen_.serial() != shown_text_serial_ || text_surface_.width == 0;
-    if (changed) render_text_screen(text_screen_, font_, text_surface_);
-    shown_text_serial_ = text_screen_.serial();
-    frame = &text_surface_;
-    palette = &console::text_screen_palette();
-    palette_serial = 0;
-  } else {
-    changed =
-        s.content_serial != shown_content_serial_ || s.palette_serial != shown_palette_serial_;
-    shown_content_serial_ = s.content_serial;
-    shown_palette_serial_ = s.palette_serial;
-  }
-  const int64_t now = coarse_now_ms();
-  if (!changed && !dirty_ && now - last_present_ms_ < kStaleFrameMs) return;
-  if (frame->width == 0 || frame->height == 0) return;
-  if (palette != table_palette_ || palette_serial != table_palette_serial_ || changed) {
-    table_ = make_argb_table(*palette);
-    table_palette_ = palette;
-    table_palette_serial_ = palette_serial;
-  }
-  if (texture_ == nullptr || texture_width_ != frame->width || texture_height_ != frame->height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 frame->width, frame->height);
-    if (texture_ == nullptr) return;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    texture_width_ = frame->width;
-    texture_height_ = frame->height;
-  }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  convert_frame(frame->pixels.data(), frame->width, frame->width, frame->height, table_, pixels,
-                static_cast<size_t>(pitch));
-  SDL_UnlockTexture(texture_);
+  return s.content_serial != shown_content_serial_ || s.palette_serial != shown_palette_serial_;
+}
 
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  // The text screen keeps the 4:3 shape too, as on a monitor.
-  const int shape_w = text_mode_ ? 4 : shown_width_, shape_h = text_mode_ ? 3 : shown_height_;
-  SDL_Rect dest{0, 0, out_w, out_h};
-  if (int64_t{out_w} * shape_h > int64_t{out_h} * shape_w) {
-    dest.w = static_cast<int>(int64_t{out_h} * shape_w / shape_h);
-    dest.x = (out_w - dest.w) / 2;
-  } else {
-    dest.h = static_cast<int>(int64_t{out_w} * shape_h / shape_w);
-    dest.y = (out_h - dest.h) / 2;
+WindowDisplay::Shown WindowDisplay::shown() {
+  const gfx::State& s = gfx::state();
+  if (!text_mode_)
+    return {&gfx::visible_frame(), &s.palette, s.palette_serial, shape_width_, shape_height_};
+  if (!font_tried_) {
+    font_tried_ = true;
+    if (!font_.load(console::VgaFont::kDefaultPath))
+      std::fprintf(stderr, "text screen: cannot read the font %s\n",
+                   console::VgaFont::kDefaultPath);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
-  SDL_RenderPresent(renderer_);
+  if (text_surface_.width == 0 || text_screen_.serial() != shown_text_serial_)
+    render_text_screen(text_screen_, font_, text_surface_);
+  // The text screen keeps the 4:3 shape too, as on a monitor.
+  return {&text_surface_, &console::text_screen_palette(), 0, 4, 3};
+}
+
+void WindowDisplay::present() {
+  if (!picture_pending()) return;
+  const Shown what = shown();
+  const gfx::State& s = gfx::state();
+  shown_text_mode_ = text_mode_;
+  shown_text_serial_ = text_screen_.serial();
+  shown_content_serial_ = s.content_serial;
+  shown_palette_serial_ = s.palette_serial;
+  if (what.frame->width == 0 || what.frame->height == 0) return;
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (out == nullptr) return;
+
+  const bool whole = dirty_;
+  SDL_Surface* target = out;
+  if (out->format->BytesPerPixel != 4) {
+    if (staging_ == nullptr || staging_->w != out->w || staging_->h != out->h) {
+      if (staging_ != nullptr) SDL_FreeSurface(staging_);
+      staging_ = SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_XRGB8888);
+      if (staging_ == nullptr) return;
+    }
+    target = staging_;
+  }
+  draw_into(target, what, whole);
+  if (target != out) SDL_BlitSurface(target, nullptr, out, nullptr);
+  if (whole || target != out) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    const SDL_Rect r{placement_.x, placement_.y, placement_.width, placement_.height};
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+  }
   dirty_ = false;
-  last_present_ms_ = now;
+  throttle_.frame_shown();
   ++frames_presented_;
+}
+
+void WindowDisplay::draw_into(SDL_Surface* out, const Shown& what, bool whole) {
+  const Placement place = place_picture(what.frame->width, what.shape_width, what.shape_height,
+                                        out->w, out->h, whole_multiples_);
+  if (place != placement_ || what.frame->width != mapped_frame_width_ ||
+      what.frame->height != mapped_frame_height_) {
+    columns_ = spread_pixels(what.frame->width, place.width);
+    rows_ = spread_pixels(what.frame->height, place.height);
+    placement_ = place;
+    mapped_frame_width_ = what.frame->width;
+    mapped_frame_height_ = what.frame->height;
+  }
+  if (what.palette != table_palette_ || what.palette_serial != table_palette_serial_ ||
+      out->format->format != table_format_) {
+    for (size_t i = 0; i < table_.size(); ++i) {
+      const gfx::Rgb& c = (*what.palette)[i];
+      table_[i] = SDL_MapRGB(out->format, c.r, c.g, c.b);
+    }
+    table_palette_ = what.palette;
+    table_palette_serial_ = what.palette_serial;
+    table_format_ = out->format->format;
+  }
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
+  if (whole) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  scale_frame(*what.frame, table_.data(), placement_, columns_, rows_, out->pixels,
+              static_cast<size_t>(out->pitch));
+  if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
 }
 
 bool WindowDisplay::key_waiting() {
   if (!keys_.empty()) return true;
+  if (!throttle_.check_due()) return false;
   if (window_ == nullptr) {
-    if (pacer_.poll_due()) stdin_keys_.read(keys_, 0);
+    stdin_keys_.read(keys_, 0);
+    if (!keys_.empty() || stdin_keys_.ended()) return true;
+    if (throttle_.rest_after_check(false) != PollThrottle::Rest::kNone) {
+      stdin_keys_.read(keys_, pacer_.interval_ms());
+      throttle_.rested();
+    }
     return !keys_.empty() || stdin_keys_.ended();
   }
-  if (pacer_.poll_due()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    present();
+  handle_events();
+  if (picture_pending() && pacer_.due()) present();
+  if (!keys_.empty()) return true;
+  switch (throttle_.rest_after_check(picture_pending())) {
+    case PollThrottle::Rest::kNone:
+      break;
+    case PollThrottle::Rest::kUntilFrame:
+      wait_events(pacer_.ms_until_due());
+      if (pacer_.due()) present();
+      throttle_.rested();
+      break;
+    case PollThrottle::Rest::kUntilInput:
+      wait_events(pacer_.interval_ms());
+      throttle_.rested();
+      break;
   }
   return !keys_.empty();
 }
@@ -331,23 +336,22 @@ int WindowDisplay::read_key() {
     if (stdin_keys_.ended()) return console::kEscape;
     stdin_keys_.read(keys_, -1);
   }
-  if (keys_.empty()) refresh();
+  handle_events();
   while (keys_.empty()) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, kIdleWaitMs)) handle(e);
-    refresh();
+    if (picture_pending() && pacer_.due()) present();
+    wait_events(picture_pending() ? pacer_.ms_until_due() : -1);
   }
   return keys_.pop();
 }
 
 void WindowDisplay::wait(unsigned milliseconds) {
   const int64_t deadline = now_ms() + milliseconds;
-  service();
+  handle_events();
+  if (picture_pending() && pacer_.due()) present();
   for (int64_t left = deadline - now_ms(); left > 0; left = deadline - now_ms()) {
-    SDL_Event e;
-    const int64_t step = std::min<int64_t>(left, std::max(1, pacer_.ms_until_due()));
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(step))) handle(e);
-    service();
+    const int64_t step = picture_pending() ? std::min<int64_t>(left, pacer_.ms_until_due()) : left;
+    wait_events(static_cast<int>(step));
+    if (picture_pending() && pacer_.due()) present();
   }
 }
 

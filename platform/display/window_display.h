@@ -1,21 +1,27 @@
-// The display in a desktop window (SDL2): the frame scaled with crisp pixels into a resizable
-// window of the mode's shape, shown when the program waits, at most at the refresh rate.
-// Closing the window ends the program with status 1, as ESC at a prompt does.
+// The display in a desktop window (SDL2, drawn in software into the window's own framebuffer):
+// the frame scaled with crisp pixels to the window, in the mode's shape, shown when the program
+// waits and only when it changed, at most at the refresh rate. A program spinning on kbhit is
+// put to sleep between frames (poll_throttle.h). The window follows each mode's size until the
+// user sizes it; then that size stays. Alt+Enter toggles fullscreen, Alt+I whole multiples
+// only, Print Screen writes a screenshot; these keys never reach the program. Closing the
+// window ends the program with status 1, as ESC at a prompt does; losing the display server
+// ends it with one line on standard error and status 1.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/console/byte_key_reader.h"
 #include "platform/console/vga_font.h"
 #include "platform/display/display.h"
 #include "platform/display/frame_pacer.h"
-#include "platform/display/palette_lut.h"
+#include "platform/display/frame_scaler.h"
+#include "platform/display/poll_throttle.h"
 #include "platform/graphics/state.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace brix::display {
@@ -35,33 +41,57 @@ class WindowDisplay final : public Display {
 
   // The window's title, e.g. "BRIXDEMO — 640 x 480 x 256"; empty while no window is open.
   std::string title() const;
-  // Pumps events and shows the frame if it changed, whether due or not (tests, benchmarks).
+  // Handles waiting events and shows the frame if it changed, whether due or not (tests,
+  // benchmarks).
   void refresh();
   // How many frames were shown so far.
   uint64_t frames_presented() const { return frames_presented_; }
 
  private:
+  // What the window shows now: the graphics surface, or the text screen while in text mode.
+  struct Shown {
+    const gfx::Surface* frame;
+    const gfx::Palette256* palette;
+    uint32_t palette_serial;
+    int shape_width, shape_height;
+  };
+
   WindowDisplay();
-  void open_window(int width, int height, int shown_width, int shown_height);
+  void open_window(int width, int height);
   void close_window();
-  void service();
+  void handle_events();
+  // Sleeps until an event comes or `timeout_ms` pass (-1: without limit), then handles events.
+  void wait_events(int timeout_ms);
   void handle(const SDL_Event& event);
+  void command(int which);
+  bool picture_pending() const;
+  Shown shown();
   void present();
+  void draw_into(SDL_Surface* out, const Shown& what, bool whole);
   [[noreturn]] void end_program();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int texture_width_ = 0, texture_height_ = 0;
-  int shown_width_ = 0, shown_height_ = 0;  // the frame's shape on the screen
+  SDL_Surface* staging_ = nullptr;  // for a window whose pixels are not 32 bits wide
+  int shape_width_ = 4, shape_height_ = 3;
+  int requested_width_ = 0, requested_height_ = 0;
+  bool user_sized_ = false;  // the user gave the window its size: it stays
+  bool fullscreen_ = false;
+  bool whole_multiples_ = false;
+  bool swallow_text_ = false;  // the text of a key the window kept
 
-  ArgbTable table_{};
+  std::vector<uint32_t> table_ = std::vector<uint32_t>(256);
   const gfx::Palette256* table_palette_ = nullptr;
   uint32_t table_palette_serial_ = 0;
+  uint32_t table_format_ = 0;
+  Placement placement_;
+  int mapped_frame_width_ = 0, mapped_frame_height_ = 0;
+  std::vector<int> columns_, rows_;
+
   uint32_t shown_content_serial_ = 0, shown_palette_serial_ = 0, shown_text_serial_ = 0;
-  bool dirty_ = true;  // exposed, resized or switched: show again whatever the serials say
-  int64_t last_present_ms_ = 0;
+  bool shown_text_mode_ = false;
+  bool dirty_ = true;  // exposed, resized or switched: draw the whole window again
   FramePacer pacer_{16};
+  PollThrottle throttle_;
   uint64_t frames_presented_ = 0;
 
   // Keys while no window is open (before graphics or after it), so getch never waits in vain.
@@ -71,8 +101,5 @@ class WindowDisplay final : public Display {
   bool font_tried_ = false;
   gfx::Surface text_surface_;
 };
-
-// The program's name for window titles: /proc/self/comm, else "brix".
-std::string program_name();
 
 }  // namespace brix::display

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <new>
+
+#include "platform/graphics/regular_file.h"
 
 namespace brix::gfx {
 namespace {
@@ -147,24 +150,32 @@ DriverFileResult parse_driver_file(const uint8_t* data, size_t size) {
 
 DriverFileResult load_driver_file(const std::string& path) {
   DriverFileResult result;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = open_regular_file(path);
   if (f == nullptr) {
     result.error = grFileNotFound;
     return result;
   }
-  std::vector<uint8_t> bytes(kReadLimit + 1);
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    result.error = grIOerror;
+  try {
+    std::vector<uint8_t> bytes(kReadLimit + 1);
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    f = nullptr;
+    if (failed) {
+      result.error = grIOerror;
+      return result;
+    }
+    if (got > kReadLimit) {
+      result.error = grInvalidDriver;
+      return result;
+    }
+    return parse_driver_file(bytes.data(), got);
+  } catch (const std::bad_alloc&) {
+    if (f != nullptr) std::fclose(f);
+    result = DriverFileResult{};
+    result.error = grNoLoadMem;
     return result;
   }
-  if (got > kReadLimit) {
-    result.error = grInvalidDriver;
-    return result;
-  }
-  return parse_driver_file(bytes.data(), got);
 }
 
 bool write_driver_file(const std::string& path, const DriverInfo& driver) {

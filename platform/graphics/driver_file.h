@@ -46,8 +46,9 @@ std::vector<uint8_t> encode_driver_file(const DriverInfo& driver);
 // Damaged, truncated or oversized: grInvalidDriver; another version: grInvalidVersion.
 DriverFileResult parse_driver_file(const uint8_t* data, size_t size);
 
-// Reads and checks the file at path. Missing or unopenable: grFileNotFound; unreadable:
-// grIOerror; otherwise as parse_driver_file.
+// Reads and checks the file at path. Missing, unopenable or not a regular file (a FIFO, a
+// device): grFileNotFound; unreadable: grIOerror; no memory: grNoLoadMem; otherwise as
+// parse_driver_file.
 DriverFileResult load_driver_file(const std::string& path);
 
 // Writes the file atomically (a temporary next to it, then renamed); false on any failure.

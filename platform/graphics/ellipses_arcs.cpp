@@ -1,6 +1,7 @@
 // Public round shapes: circles, arcs, ellipses, filled ellipses and pie slices.
 #include <graphics.h>
 #include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/clip.h"
 #include "platform/graphics/raster/line_kernel.h"
 #include "platform/graphics/raster/round_shapes.h"
 #include "platform/graphics/state.h"
@@ -12,12 +13,8 @@ namespace {
 // The vertical radius of a circle in the current mode: radius * xasp / yasp, so circles look
 // round on pixels that are not square.
 int64_t aspect_y_radius(int radius) {
-  const State& s = state();
-  int64_t xasp = 1, yasp = 1;
-  if (s.mode >= 0 && static_cast<size_t>(s.mode) < s.driver.modes.size()) {
-    xasp = s.driver.modes[static_cast<size_t>(s.mode)].xasp;
-    yasp = s.driver.modes[static_cast<size_t>(s.mode)].yasp;
-  }
+  int xasp = 1, yasp = 1;
+  getaspectratio(&xasp, &yasp);
   if (xasp <= 0 || yasp <= 0) return radius;
   return int64_t{radius} * xasp / yasp;
 }
@@ -36,26 +33,26 @@ void record_arc(int x, int y, const EllipseShape& e, const ArcAngles& a) {
 }
 
 void draw_arc(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry) {
-  const ClipRect clip = start_drawing_call();
+  const Canvas canvas = start_drawing_call();
   const EllipseShape e = shape_at(x, y, rx, ry);
   const ArcAngles angles = normalize_angles(stangle, endangle);
   const AngleSector sector(angles, rx, ry);
-  stroke_ellipse(e, &sector, curve_pen(), clip);
+  stroke_ellipse(e, &sector, curve_pen(), canvas);
   record_arc(x, y, e, angles);
 }
 
 // The filled wedge, its arc and, unless it is the whole ellipse, its two radii.
 void draw_sector(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry) {
-  const ClipRect clip = start_drawing_call();
+  const Canvas canvas = start_drawing_call();
   const EllipseShape e = shape_at(x, y, rx, ry);
   const ArcAngles angles = normalize_angles(stangle, endangle);
   const AngleSector sector(angles, rx, ry);
   const Pen pen = curve_pen();
-  fill_ellipse(e, &sector, fill_brush(), clip);
-  stroke_ellipse(e, &sector, pen, clip);
+  fill_ellipse(e, &sector, fill_brush(), canvas);
+  stroke_ellipse(e, &sector, pen, canvas);
   if (!angles.whole) {
-    stroke_segment(e.centre, ellipse_point(e, angles.start), pen, clip);
-    stroke_segment(e.centre, ellipse_point(e, angles.end), pen, clip);
+    stroke_segment(e.centre, ellipse_point(e, angles.start), pen, canvas);
+    stroke_segment(e.centre, ellipse_point(e, angles.end), pen, canvas);
   }
   record_arc(x, y, e, angles);
 }
@@ -67,8 +64,8 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 }
 
 void circle(int x, int y, int radius) {
-  const ClipRect clip = start_drawing_call();
-  stroke_ellipse(shape_at(x, y, radius, aspect_y_radius(radius)), nullptr, curve_pen(), clip);
+  const Canvas canvas = start_drawing_call();
+  stroke_ellipse(shape_at(x, y, radius, aspect_y_radius(radius)), nullptr, curve_pen(), canvas);
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
@@ -76,10 +73,10 @@ void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) 
 }
 
 void fillellipse(int x, int y, int xradius, int yradius) {
-  const ClipRect clip = start_drawing_call();
+  const Canvas canvas = start_drawing_call();
   const EllipseShape e = shape_at(x, y, xradius, yradius);
-  fill_ellipse(e, nullptr, fill_brush(), clip);
-  stroke_ellipse(e, nullptr, curve_pen(), clip);
+  fill_ellipse(e, nullptr, fill_brush(), canvas);
+  stroke_ellipse(e, nullptr, curve_pen(), canvas);
 }
 
 void pieslice(int x, int y, int stangle, int endangle, int radius) {

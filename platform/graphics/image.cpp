@@ -107,7 +107,8 @@ void putimage(int left, int top, const void* bitmap, int op) {
   const long long width = (in[0] | (in[1] << 8)) + 1, height = (in[2] | (in[3] << 8)) + 1;
   const long long sx0 = static_cast<long long>(s.viewport.left) + left;
   const long long sy0 = static_cast<long long>(s.viewport.top) + top;
-  const ClipRect clip = active_clip();
+  const Canvas canvas = start_drawing_call(s);
+  const ClipRect& clip = canvas.clip;
   const long long cx0 = std::max(sx0, static_cast<long long>(clip.x0));
   const long long cx1 = std::min(sx0 + width - 1, static_cast<long long>(clip.x1));
   const long long cy0 = std::max(sy0, static_cast<long long>(clip.y0));
@@ -119,6 +120,5 @@ void putimage(int left, int top, const void* bitmap, int op) {
   const uint8_t* src =
       in + kHeaderSize + static_cast<size_t>(cy0 - sy0) * stride + static_cast<size_t>(cx0 - sx0);
   for (long long sy = cy0; sy <= cy1; ++sy, src += stride)
-    put_span(s.surface.row(static_cast<int>(sy)) + cx0, src, n, op);
-  ++s.content_serial;
+    put_span(canvas.surface.row(static_cast<int>(sy)) + cx0, src, n, op);
 }

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include <graphics.h>
+#include "platform/graphics/raster/clip.h"
 #include "platform/graphics/raster/line_kernel.h"
 #include "platform/graphics/state.h"
 
@@ -15,8 +16,11 @@ int saturating_add(int a, int b) {
 }
 
 void stroke_relative(int x0, int y0, int x1, int y1) {
-  const ClipRect clip = start_drawing_call();
-  stroke_segment(to_screen(x0, y0), to_screen(x1, y1), line_pen(), clip);
+  State& s = state();
+  const Canvas canvas = start_drawing_call(s);
+  const Viewport& v = s.viewport;
+  stroke_segment({int64_t{x0} + v.left, int64_t{y0} + v.top},
+                 {int64_t{x1} + v.left, int64_t{y1} + v.top}, line_pen(), canvas);
 }
 
 }  // namespace

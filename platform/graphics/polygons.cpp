@@ -3,6 +3,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/raster/brush.h"
+#include "platform/graphics/raster/clip.h"
 #include "platform/graphics/raster/polygon_fill.h"
 #include "platform/graphics/raster/polyline.h"
 #include "platform/graphics/state.h"
@@ -35,18 +36,18 @@ std::vector<ScreenPoint> screen_points(int numpoints, const Coord* xy) {
 
 template <typename Coord>
 void draw_polyline(int numpoints, const Coord* xy) {
-  const ClipRect clip = start_drawing_call();
+  const Canvas canvas = start_drawing_call();
   const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
-  stroke_polyline(pts, false, line_pen(), clip);
+  stroke_polyline(pts, false, line_pen(), canvas);
 }
 
 template <typename Coord>
 void fill_polygon(int numpoints, const Coord* xy) {
-  const ClipRect clip = start_drawing_call();
+  const Canvas canvas = start_drawing_call();
   const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
   if (pts.empty()) return;
-  fill_polygon_even_odd(pts, fill_brush(), clip);
-  stroke_polyline(pts, true, line_pen(), clip);
+  fill_polygon_even_odd(pts, fill_brush(), canvas, state().polygon_scratch);
+  stroke_polyline(pts, true, line_pen(), canvas);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <graphics.h>
+#include "platform/graphics/raster/polygon_scratch.h"
 #include "platform/surface/surface.h"
 
 namespace brix::gfx {
@@ -113,6 +114,8 @@ struct State {
 
   TextSettings text;
   arccoordstype last_arc{};
+
+  PolygonScratch polygon_scratch;  // buffers fillpoly reuses; nothing in them outlives a call
 };
 
 namespace detail {

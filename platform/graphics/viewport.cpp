@@ -1,4 +1,5 @@
 // The viewport and clearing the screen.
+#include <algorithm>
 #include <cstring>
 
 #include <graphics.h>
@@ -10,11 +11,9 @@ using namespace brix::gfx;
 namespace {
 
 // Callers must have cut r to the surface.
-void clear_rect(const ClipRect& r) {
-  Surface& surface = state().surface;
+void clear_rect(Surface& surface, const ClipRect& r) {
   const auto width = static_cast<size_t>(r.x1 - r.x0 + 1);
   for (int y = r.y0; y <= r.y1; ++y) std::memset(surface.row(y) + r.x0, 0, width);
-  ++state().content_serial;
 }
 
 }  // namespace
@@ -28,12 +27,11 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
   s.cp_x = s.cp_y = 0;
 }
 
+// The whole screen, whatever the viewport.
 void cleardevice() {
   State& s = state();
-  if (!s.surface.pixels.empty()) {
-    std::memset(s.surface.pixels.data(), 0, s.surface.pixels.size());
-    ++s.content_serial;
-  }
+  Surface& surface = start_drawing_call(s).surface;
+  std::fill(surface.pixels.begin(), surface.pixels.end(), uint8_t{0});
   s.cp_x = s.cp_y = 0;
 }
 
@@ -42,6 +40,7 @@ void clearviewport() {
   const Viewport& v = s.viewport;
   const ClipRect r{std::max(v.left, 0), std::max(v.top, 0), std::min(v.right, s.surface.width - 1),
                    std::min(v.bottom, s.surface.height - 1)};
-  if (!r.empty()) clear_rect(r);
+  Surface& surface = start_drawing_call(s).surface;
+  if (!r.empty()) clear_rect(surface, r);
   s.cp_x = s.cp_y = 0;
 }

@@ -77,6 +77,21 @@ TEST_F(PipeInput, KbhitSeesKeysAsTheyArrive) {
   EXPECT_EQ(getch(), 27);
 }
 
+TEST_F(PipeInput, TheGetchThatMeetsTheEndOfInputSaysSoOnceOnStandardError) {
+  write("ab");
+  close_writer();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(getch(), 'a');
+  EXPECT_EQ(getch(), 'b');
+  EXPECT_EQ(getch(), 27);
+  EXPECT_EQ(getch(), 27);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("standard input has no more keys; getch number 3 takes ESC\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("getch number 4"), std::string::npos) << "said more than once";
+}
+
 TEST_F(PipeInput, GetchSleepsUntilAKeyComes) {
   std::thread writer([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

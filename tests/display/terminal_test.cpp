@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -28,6 +29,8 @@ namespace gfx = brix::gfx;
 // In the child: a picture on the terminal display, then keys echoed until `stop_key`, which
 // leaves graphics with the error line and status 1 as the demo does.
 [[noreturn]] void run_child(int stop_key) {
+  const rlimit no_core{0, 0};  // the signals that dump a core leave none behind
+  setrlimit(RLIMIT_CORE, &no_core);
   setenv("TERM", "xterm-256color", 1);
   unsetenv("COLORTERM");
   unsetenv("DISPLAY");
@@ -167,16 +170,24 @@ TEST_F(TerminalChild, EveryWayOutRestoresTheTerminal) {
     const char* name;
     int stop_key;
     const char* keys;
-    int signal;
+    int signal;  // sent to the child, or the one its keys raise
   };
-  for (const Way way : {Way{"SIGTERM", -1, nullptr, SIGTERM}, Way{"Ctrl-C", -1, "\x03", 0},
-                        Way{"ESC at a prompt", 27, "\x1b", 0}}) {
+  const Way ways[] = {{"ESC at a prompt", 27, "\x1b", 0}, {"Ctrl-C", -1, "\x03", SIGINT},
+                      {"Ctrl-\\", -1, "\x1c", SIGQUIT},   {"SIGTERM", -1, nullptr, SIGTERM},
+                      {"SIGHUP", -1, nullptr, SIGHUP},    {"SIGQUIT", -1, nullptr, SIGQUIT},
+                      {"SIGPIPE", -1, nullptr, SIGPIPE},  {"SIGUSR1", -1, nullptr, SIGUSR1},
+                      {"SIGALRM", -1, nullptr, SIGALRM},  {"SIGABRT", -1, nullptr, SIGABRT},
+                      {"SIGSEGV", -1, nullptr, SIGSEGV}};
+  for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     output_.clear();
     reaped_ = false;
     start(way.stop_key);
-    if (way.keys != nullptr) send(way.keys);
-    if (way.signal != 0) kill(pid_, way.signal);
+    if (way.keys != nullptr) {
+      send(way.keys);
+    } else {
+      kill(pid_, way.signal);
+    }
     read_to_end();
     const int status = wait_child();
     expect_restored();
@@ -187,7 +198,7 @@ TEST_F(TerminalChild, EveryWayOutRestoresTheTerminal) {
       EXPECT_GT(output_.find("Graphics System Error"), output_.find("\x1b[?1049l"));
     } else {
       ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), way.name[0] == 'C' ? SIGINT : SIGTERM);
+      EXPECT_EQ(WTERMSIG(status), way.signal) << "the signal's own way of ending was kept";
     }
     close(master_);
     master_ = -1;

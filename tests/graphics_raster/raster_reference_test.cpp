@@ -43,21 +43,24 @@ std::string describe(const std::vector<ScreenPoint>& pts, const ClipRect& clip) 
   return out.str();
 }
 
-enum class Shape { OnScreen, Degenerate, Large, Huge, Many };
+enum class Shape { OnScreen, Degenerate, Large, Huge, Many, VeryMany, VeryManyLarge };
 
 // Random polygons of one kind; all but OnScreen reach well past the surface.
 std::vector<ScreenPoint> random_polygon(Shape shape, std::mt19937_64& rng) {
   const auto uniform = [&](int64_t lo, int64_t hi) {
     return std::uniform_int_distribution<int64_t>(lo, hi)(rng);
   };
-  const size_t n = shape == Shape::Many ? static_cast<size_t>(uniform(8, 14))
-                                        : static_cast<size_t>(uniform(3, 6));
+  // Very many corners keep a hundred or more edges active on each row.
+  const size_t n = shape == Shape::Many                                        ? uniform(8, 14)
+                   : shape == Shape::VeryMany || shape == Shape::VeryManyLarge ? uniform(64, 400)
+                                                                               : uniform(3, 6);
   std::vector<ScreenPoint> pts;
   for (size_t i = 0; i < n; ++i) {
     ScreenPoint p;
     switch (shape) {
       case Shape::OnScreen:
       case Shape::Many:
+      case Shape::VeryMany:
         p = {uniform(-8, kWidth + 8), uniform(-8, kHeight + 8)};
         break;
       case Shape::Degenerate:  // repeated points, horizontal and vertical runs, lines
@@ -69,6 +72,7 @@ std::vector<ScreenPoint> random_polygon(Shape shape, std::mt19937_64& rng) {
           p = {2 * pts[i - 1].x - pts[i - 2].x, 2 * pts[i - 1].y - pts[i - 2].y};
         break;
       case Shape::Large:  // edges taller than the fixed-point stepper takes
+      case Shape::VeryManyLarge:
         p = {uniform(-100000, 100000), uniform(-100000, 100000)};
         break;
       case Shape::Huge:  // beyond 32 bits, as int input plus a viewport offset reaches
@@ -97,17 +101,20 @@ Brush random_brush(std::mt19937_64& rng) {
 
 TEST(PolygonFill, MatchesThePerPixelEvenOddReference) {
   std::mt19937_64 rng(20261230);
-  const Shape shapes[] = {Shape::OnScreen, Shape::Degenerate, Shape::Large, Shape::Huge,
-                          Shape::Many};
-  for (const Shape shape : shapes) {
-    for (int round = 0; round < 1000; ++round) {
+  const std::pair<Shape, int> shapes[] = {{Shape::OnScreen, 1000},    {Shape::Degenerate, 1000},
+                                          {Shape::Large, 1000},       {Shape::Huge, 1000},
+                                          {Shape::Many, 1000},        {Shape::VeryMany, 150},
+                                          {Shape::VeryManyLarge, 150}};
+  PolygonScratch scratch;
+  for (const auto& [shape, rounds] : shapes) {
+    for (int round = 0; round < rounds; ++round) {
       init_for_test(kWidth, kHeight);
       const int cx0 = static_cast<int>(rng() % 10), cy0 = static_cast<int>(rng() % 10);
       const ClipRect clip{cx0, cy0, kWidth - 1 - static_cast<int>(rng() % 10),
                           kHeight - 1 - static_cast<int>(rng() % 10)};
       const std::vector<ScreenPoint> pts = random_polygon(shape, rng);
       const Brush brush = random_brush(rng);
-      fill_polygon_even_odd(pts, brush, clip);
+      fill_polygon_even_odd(pts, brush, Canvas{state().surface, clip}, scratch);
       const Surface& s = state().surface;
       int wrong = 0;
       for (int y = 0; y < kHeight; ++y) {
@@ -164,7 +171,7 @@ TEST(LineKernel, MatchesTheNearestPixelReference) {
       const ScreenPoint mid{uniform(0, kWidth - 1), uniform(0, kHeight - 1)};
       const ScreenPoint d{uniform(-reach, reach), uniform(-reach, reach)};
       const ScreenPoint p{mid.x - d.x / 2, mid.y - d.y / 2}, q{p.x + d.x, p.y + d.y};
-      stroke_segment(p, q, Pen{1, 0xFFFF, false, WriteMode::Copy}, clip);
+      stroke_segment(p, q, Pen{1, 0xFFFF, false, WriteMode::Copy}, Canvas{state().surface, clip});
       ASSERT_EQ(state().surface.pixels, reference_line(p, q, clip))
           << "line (" << p.x << ',' << p.y << ")-(" << q.x << ',' << q.y << ')';
     }

@@ -44,9 +44,12 @@ inline void fill_row_span(uint8_t* row, int y, int x0, int x1, const Brush& brus
   }
 }
 
-// The same for screen row y.
-inline void fill_span(int y, int x0, int x1, const Brush& brush) {
-  fill_row_span(state().surface.row(y), y, x0, x1, brush);
+// The same for screen row y of the surface.
+inline void fill_span(Surface& surface, int y, int x0, int x1, const Brush& brush) {
+  fill_row_span(surface.row(y), y, x0, x1, brush);
 }
+
+// Fills the rectangle x0..x1 by y0..y1, inclusive. Callers must have clipped it to the surface.
+void fill_block(Surface& surface, int x0, int y0, int x1, int y1, const Brush& brush);
 
 }  // namespace brix::gfx

@@ -1,5 +1,6 @@
-// The rectangle drawing may touch, in screen coordinates, and the unchecked pixel writes
-// behind it. Public calls clip once, at their entry; kernels below receive valid pixels only.
+// The rectangle drawing may touch, in screen coordinates, the one entry every public drawing
+// call goes through, and the unchecked pixel writes behind it. Public calls clip once, at
+// their entry; kernels below receive valid pixels only.
 #pragma once
 
 #include <algorithm>
@@ -25,8 +26,7 @@ struct ScreenPoint {
 };
 
 // The viewport cut to the screen when clipping is on, else the whole screen.
-inline ClipRect active_clip() {
-  const State& s = state();
+inline ClipRect active_clip(const State& s) {
   ClipRect r{0, 0, s.surface.width - 1, s.surface.height - 1};
   if (s.viewport.clip) {
     r.x0 = std::max(r.x0, s.viewport.left);
@@ -37,30 +37,51 @@ inline ClipRect active_clip() {
   return r;
 }
 
+inline ClipRect active_clip() {
+  return active_clip(state());
+}
+
 // Viewport-relative coordinates to screen coordinates.
 inline ScreenPoint to_screen(int64_t x, int64_t y) {
   const Viewport& v = state().viewport;
   return {x + v.left, y + v.top};
 }
 
-// Callers must have clipped (sx, sy) to the surface.
-inline void plot_unchecked(int sx, int sy, uint8_t color) {
-  state().surface.row(sy)[sx] = color;
+// What a drawing call draws on: the surface and the rectangle of it the call may touch.
+struct Canvas {
+  Surface& surface;
+  ClipRect clip;
+};
+
+// The canvas drawing calls draw on now: the drawing surface and the active clip.
+inline Canvas drawing_canvas(State& s) {
+  return {s.surface, active_clip(s)};
 }
 
-inline void plot_clipped(int sx, int sy, uint8_t color, const ClipRect& clip) {
-  if (clip.contains(sx, sy)) plot_unchecked(sx, sy, color);
+// Counts a change of the frame: displays show it when the program next waits.
+inline void mark_frame_changed(State& s) {
+  ++s.content_serial;
 }
-
-}  // namespace brix::gfx
-
-namespace brix::gfx {
 
 // Every public drawing call starts here: the frame counts as changed once per call, and the
-// call draws within the rectangle returned.
-inline ClipRect start_drawing_call() {
-  ++state().content_serial;
-  return active_clip();
+// call draws on the canvas returned (the clears keep to rectangles of their own). Only
+// putpixel takes the two steps apart, since a clipped pixel changes nothing.
+inline Canvas start_drawing_call(State& s) {
+  mark_frame_changed(s);
+  return drawing_canvas(s);
+}
+
+inline Canvas start_drawing_call() {
+  return start_drawing_call(state());
+}
+
+// Callers must have clipped (sx, sy) to the surface.
+inline void plot_unchecked(Surface& surface, int sx, int sy, uint8_t color) {
+  surface.row(sy)[sx] = color;
+}
+
+inline void plot_unchecked(int sx, int sy, uint8_t color) {
+  plot_unchecked(state().surface, sx, sy, color);
 }
 
 }  // namespace brix::gfx

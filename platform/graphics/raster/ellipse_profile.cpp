@@ -27,19 +27,6 @@ CurveBand::CurveBand(int64_t rx, int64_t ry, bool thick)
   if (rx < 0 || ry < 0) outer_ = EllipseProfile(-1, -1);
 }
 
-bool CurveBand::row(int64_t d, int64_t& lo, int64_t& hi) const {
-  if (d < 0) d = -d;
-  hi = outer_.half_width(d);
-  if (hi < 0) return false;
-  const int64_t next = thick_ ? inner_.half_width(d) : outer_.half_width(d + 1);
-  lo = std::min(next + 1, hi);
-  return true;
-}
-
-}  // namespace brix::gfx
-
-namespace brix::gfx {
-
 std::vector<CurveBand::Row> CurveBand::rows(int64_t d_lo, int64_t d_hi) const {
   const std::vector<int64_t> outer = outer_.half_widths(d_lo, d_hi + 1);
   const std::vector<int64_t> inner =

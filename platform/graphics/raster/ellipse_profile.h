@@ -30,9 +30,6 @@ class CurveBand {
   CurveBand(int64_t rx, int64_t ry, bool thick);
   // Largest |d| whose row has pixels.
   int64_t reach() const { return outer_.ry(); }
-  // False when row offset d has no outline pixel.
-  bool row(int64_t d, int64_t& lo, int64_t& hi) const;
-
   struct Row {
     int64_t lo, hi;  // hi < 0: no pixel
   };

@@ -55,13 +55,21 @@ bool clip_steps(const Stepper& s, int64_t amin, int64_t amax, int64_t bmin, int6
 }
 
 template <WriteMode M, bool Solid>
-void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
-  Surface& surf = state().surface;
+void run_steps(Surface& surf, const Stepper& s, int64_t first, int64_t last, uint8_t color,
+               uint16_t mask) {
   const int64_t stride = surf.width;
   const int64_t two_maj = s.dmaj > 0 ? 2 * s.dmaj : 1, two_min = 2 * s.dmin;  // a dot has no slope
-  const Wide num = Wide{2} * first * s.dmin + s.bias;
-  int64_t m = static_cast<int64_t>(num / two_maj);
-  int64_t r = static_cast<int64_t>(num % two_maj);
+  // From the first or second pixel the offset is 0 or 1: no division.
+  int64_t m = 0, r = s.bias;
+  if (first == 1) {
+    r += two_min;
+    m = r >= two_maj ? 1 : 0;
+    r -= m * two_maj;
+  } else if (first > 1) {
+    const Wide num = Wide{2} * first * s.dmin + s.bias;
+    m = static_cast<int64_t>(num / two_maj);
+    r = static_cast<int64_t>(num % two_maj);
+  }
   const int64_t a = s.a0 + s.sa * first, b = s.b0 + s.sb * m;
   const int64_t x = s.x_major ? a : b, y = s.x_major ? b : a;
   uint8_t* p = surf.pixels.data() + y * stride + x;
@@ -69,11 +77,12 @@ void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uin
   const int64_t minor_step = s.x_major ? s.sb * stride : s.sb;
   for (int64_t i = first; i <= last; ++i) {
     if (Solid || ((mask >> (15 - (i & 15))) & 1)) write_pixel<M>(p, color);
-    // Branch-free: the minor step follows the slope's bit pattern, which predicts badly.
-    r += two_min;
-    const bool carry = r >= two_maj;
-    r -= carry ? two_maj : 0;
-    p += major_step + (carry ? minor_step : 0);
+    // Branch-free by sign masks, which the compiler cannot turn back into a branch: the
+    // minor step follows the slope's bit pattern, which predicts badly.
+    r += two_min - two_maj;
+    const int64_t no_carry = r >> 63;  // all ones when r went below zero
+    r += no_carry & two_maj;
+    p += major_step + (~no_carry & minor_step);
   }
 }
 
@@ -81,11 +90,15 @@ void run_steps(const Stepper& s, int64_t first, int64_t last, uint8_t color, uin
 // kMaxFixedMajor steps the error stays below 1 / (2 dmaj), too little to change a floor.
 constexpr int64_t kMaxFixedMajor = 46339;  // 2 dmaj (dmaj + 1) <= 2^32
 
+// Lines up to this long from their first or second pixel step the carries: too few pixels for the
+// chain of carries to cost more than the divisions that set up the fixed-point stepper.
+constexpr int64_t kMaxShortMajor = 32;
+
 // run_steps for a line no longer than kMaxFixedMajor: each pixel's minor offset comes from
 // the step count alone, so pixels do not wait on each other's carries.
 template <WriteMode M, bool Solid>
-void run_steps_fixed(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
-  Surface& surf = state().surface;
+void run_steps_fixed(Surface& surf, const Stepper& s, int64_t first, int64_t last, uint8_t color,
+                     uint16_t mask) {
   const int64_t stride = surf.width;
   const int64_t two_maj = s.dmaj > 0 ? 2 * s.dmaj : 1;  // a dot has no slope
   const int64_t num = 2 * first * s.dmin + s.bias;
@@ -110,16 +123,17 @@ void run_steps_fixed(const Stepper& s, int64_t first, int64_t last, uint8_t colo
 }
 
 template <WriteMode M, bool Solid>
-void run_line(const Stepper& s, int64_t first, int64_t last, uint8_t color, uint16_t mask) {
-  if (s.dmaj <= kMaxFixedMajor) {
-    run_steps_fixed<M, Solid>(s, first, last, color, mask);
+void run_line(Surface& surf, const Stepper& s, int64_t first, int64_t last, uint8_t color,
+              uint16_t mask) {
+  if (s.dmaj <= kMaxFixedMajor && (first > 1 || s.dmaj > kMaxShortMajor)) {
+    run_steps_fixed<M, Solid>(surf, s, first, last, color, mask);
   } else {
-    run_steps<M, Solid>(s, first, last, color, mask);
+    run_steps<M, Solid>(surf, s, first, last, color, mask);
   }
 }
 
-void stroke_thin(ScreenPoint p, ScreenPoint q, uint8_t color, uint16_t mask, WriteMode mode,
-                 const ClipRect& clip, SegmentEnds ends) {
+void stroke_thin(Surface& surf, ScreenPoint p, ScreenPoint q, uint8_t color, uint16_t mask,
+                 WriteMode mode, const ClipRect& clip, SegmentEnds ends) {
   if (clip.empty() || mask == 0) return;
   // Solid lines run upwards: a line and its reverse cover the same pixels, and after a fill,
   // which runs downwards, the lowest rows are the ones still in the cache (polygon outlines).
@@ -138,20 +152,20 @@ void stroke_thin(ScreenPoint p, ScreenPoint q, uint8_t color, uint16_t mask, Wri
   if (first > last) return;
   const bool solid = mask == 0xFFFF;
   if (mode == WriteMode::Copy) {
-    solid ? run_line<WriteMode::Copy, true>(s, first, last, color, mask)
-          : run_line<WriteMode::Copy, false>(s, first, last, color, mask);
+    solid ? run_line<WriteMode::Copy, true>(surf, s, first, last, color, mask)
+          : run_line<WriteMode::Copy, false>(surf, s, first, last, color, mask);
   } else {
-    solid ? run_line<WriteMode::Xor, true>(s, first, last, color, mask)
-          : run_line<WriteMode::Xor, false>(s, first, last, color, mask);
+    solid ? run_line<WriteMode::Xor, true>(surf, s, first, last, color, mask)
+          : run_line<WriteMode::Xor, false>(surf, s, first, last, color, mask);
   }
 }
 
 }  // namespace
 
-void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const ClipRect& clip,
+void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const Canvas& canvas,
                     SegmentEnds ends) {
   if (!pen.thick) {
-    stroke_thin(a, b, pen.color, pen.mask, pen.mode, clip, ends);
+    stroke_thin(canvas.surface, a, b, pen.color, pen.mask, pen.mode, canvas.clip, ends);
     return;
   }
   const int64_t adx = b.x > a.x ? b.x - a.x : a.x - b.x;
@@ -159,15 +173,14 @@ void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const ClipRect
   const bool x_major = adx >= ady;
   for (int64_t o = -1; o <= 1; ++o) {
     const ScreenPoint d = x_major ? ScreenPoint{0, o} : ScreenPoint{o, 0};
-    stroke_thin({a.x + d.x, a.y + d.y}, {b.x + d.x, b.y + d.y}, pen.color, pen.mask, pen.mode, clip,
-                ends);
+    stroke_thin(canvas.surface, {a.x + d.x, a.y + d.y}, {b.x + d.x, b.y + d.y}, pen.color, pen.mask,
+                pen.mode, canvas.clip, ends);
   }
 }
 
 void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t mask,
-                      const ClipRect& clip, bool xor_mode) {
-  stroke_thin({x0, y0}, {x1, y1}, color, mask, xor_mode ? WriteMode::Xor : WriteMode::Copy, clip,
-              {});
+                      const ClipRect& clip) {
+  stroke_thin(state().surface, {x0, y0}, {x1, y1}, color, mask, WriteMode::Copy, clip, {});
 }
 
 }  // namespace brix::gfx

@@ -17,14 +17,15 @@ struct SegmentEnds {
 };
 
 // Draws from a to b with the pen (three parallel lines when thick, offset across the major
-// axis). A line and its reverse cover the same pixels; the mask starts at a.
-void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const ClipRect& clip,
+// axis) on the canvas, within its clip. A line and its reverse cover the same pixels; the
+// mask starts at a.
+void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const Canvas& canvas,
                     SegmentEnds ends = {});
 
-// Draws from (x0, y0) to (x1, y1) inclusive; bit 15 of mask first, repeating every 16 pixels.
-// Pixels outside clip are skipped but still advance the mask. The public call that draws
-// through it counts the change of the frame, once.
+// Draws from (x0, y0) to (x1, y1) inclusive, copying, on the drawing surface; bit 15 of mask
+// first, repeating every 16 pixels. Pixels outside clip are skipped but still advance the
+// mask. The public call that draws through it counts the change of the frame, once.
 void draw_line_screen(int x0, int y0, int x1, int y1, uint8_t color, uint16_t mask,
-                      const ClipRect& clip, bool xor_mode = false);
+                      const ClipRect& clip);
 
 }  // namespace brix::gfx

@@ -13,6 +13,6 @@ namespace brix::gfx {
 // A closed polyline (or an open one whose last point repeats its first) joins back to the
 // start without drawing it twice.
 void stroke_polyline(std::span<const ScreenPoint> points, bool closed, const Pen& pen,
-                     const ClipRect& clip);
+                     const Canvas& canvas);
 
 }  // namespace brix::gfx

@@ -48,14 +48,15 @@ void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_
 }  // namespace
 
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
-                    const ClipRect& clip) {
+                    const Canvas& canvas) {
+  const ClipRect& clip = canvas.clip;
   const CurveBand band(e.rx, e.ry, pen.thick);
   int64_t y0, y1;
   if (!clipped_rows(e, band.reach(), clip, y0, y1)) return;
   int64_t d_lo, d_hi;
   offset_range(e.centre.y, y0, y1, d_lo, d_hi);
   const std::vector<CurveBand::Row> rows = band.rows(d_lo, d_hi);
-  Surface& surf = state().surface;
+  Surface& surf = canvas.surface;
   for (int64_t y = y0; y <= y1; ++y) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
     const auto [lo, hi] = rows[static_cast<size_t>(d - d_lo)];
@@ -73,7 +74,8 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
 }
 
 void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
-                  const ClipRect& clip) {
+                  const Canvas& canvas) {
+  const ClipRect& clip = canvas.clip;
   const EllipseProfile profile(e.rx, e.ry);
   int64_t y0, y1;
   if (!clipped_rows(e, profile.ry(), clip, y0, y1)) return;
@@ -86,7 +88,7 @@ void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush&
     if (w < 0) continue;
     const int row = static_cast<int>(y);
     emit_run(e.centre.x, -w, w, e.centre.y - y, sector, clip,
-             [&](int x0, int x1) { fill_span(row, x0, x1, brush); });
+             [&](int x0, int x1) { fill_span(canvas.surface, row, x0, x1, brush); });
   }
 }
 

@@ -19,11 +19,11 @@ struct EllipseShape {
 // The outline (three pixels wide when the pen is thick), limited to sector when given.
 // Curves are always copied and solid; only the pen's colour and thickness count.
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
-                    const ClipRect& clip);
+                    const Canvas& canvas);
 
 // The inside, limited to sector when given, filled with the brush.
 void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
-                  const ClipRect& clip);
+                  const Canvas& canvas);
 
 // The screen point of the ellipse at a whole angle, rounded to the nearest pixel.
 ScreenPoint ellipse_point(const EllipseShape& e, int64_t degrees);

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
+#include "platform/graphics/regular_file.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/chr_format.h"
 
@@ -25,9 +27,15 @@ std::array<std::unique_ptr<StrokedFont>, kFontCount>& cache() {
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = open_regular_file(path);
   if (!f) return std::nullopt;
-  std::vector<uint8_t> data(kMaxChrFileSize + 1);
+  std::vector<uint8_t> data;
+  try {
+    data.resize(kMaxChrFileSize + 1);
+  } catch (...) {
+    std::fclose(f);
+    throw;
+  }
   const size_t n = std::fread(data.data(), 1, data.size(), f);
   std::fclose(f);
   data.resize(n);
@@ -52,14 +60,18 @@ int ensure_stroked_font(int font) {
   auto& slot = cache()[static_cast<size_t>(font)];
   if (slot) return grOk;
   const std::string& dir = state().driver_path;
-  state().font_file = name;
-  auto bytes = read_file(join_path(dir, name));
-  if (!bytes && !dir.empty()) bytes = read_file(name);
-  if (!bytes) return grFontNotFound;
-  auto decoded = decode_chr_file(*bytes);
-  if (!decoded) return grInvalidFont;
-  slot = std::make_unique<StrokedFont>(std::move(*decoded));
-  return grOk;
+  try {
+    state().font_file = name;
+    auto bytes = read_file(join_path(dir, name));
+    if (!bytes && !dir.empty()) bytes = read_file(name);
+    if (!bytes) return grFontNotFound;
+    auto decoded = decode_chr_file(*bytes);
+    if (!decoded) return grInvalidFont;
+    slot = std::make_unique<StrokedFont>(std::move(*decoded));
+    return grOk;
+  } catch (const std::bad_alloc&) {
+    return grNoFontMem;
+  }
 }
 
 const StrokedFont* stroked_font(int font) {

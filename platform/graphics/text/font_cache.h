@@ -9,7 +9,8 @@ namespace brix::gfx {
 const char* stroked_font_file(int font);
 
 // Loads font 1-10 if needed, from the driver path and then the current directory.
-// Returns grOk, grFontNotFound or grInvalidFont.
+// Returns grOk, grFontNotFound (also for a file that is not a regular file), grInvalidFont
+// or grNoFontMem.
 int ensure_stroked_font(int font);
 
 // A loaded font, or nullptr when ensure_stroked_font has not succeeded for it.

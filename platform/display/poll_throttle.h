@@ -1,0 +1,59 @@
+// Tells a program that spins on kbhit from one that draws between its polls. A poll costs a
+// countdown; every kPollsPerCheck polls the display looks at its input and its frame, and the
+// throttle says whether the program did real work meanwhile. A spinning program is put to sleep:
+// at once while nothing new is drawn, else after a small budget of spinning per shown frame, so
+// a palette loop still changes every colour many times between two frames.
+#pragma once
+
+#include <time.h>
+
+#include <cstdint>
+
+namespace brix::display {
+
+// Precise monotonic nanoseconds (a vDSO read, some 20 ns).
+inline int64_t monotonic_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+class PollThrottle {
+ public:
+  static constexpr int kPollsPerCheck = 32;
+  // A check window shorter than this (250 ns a poll) means next to no work between the polls.
+  static constexpr int64_t kSpinWindowNs = 8000;
+  // Spinning allowed between two shown frames while the picture changes.
+  static constexpr int64_t kSpinBudgetNs = 500000;
+
+  enum class Rest { kNone, kUntilFrame, kUntilInput };
+
+  // Counts one poll; true on every kPollsPerCheck-th, when the display should do its checks.
+  bool check_due() {
+    if (--countdown_ > 0) return false;
+    countdown_ = kPollsPerCheck;
+    return true;
+  }
+  // At a check: how the display should rest before answering. `picture_pending` says that
+  // something was drawn which the display has not shown yet.
+  Rest rest_after_check(bool picture_pending) {
+    const int64_t now = monotonic_ns();
+    const int64_t window = now - last_check_ns_;
+    last_check_ns_ = now;
+    if (window >= kSpinWindowNs) return Rest::kNone;
+    if (!picture_pending) return Rest::kUntilInput;
+    spun_ns_ += window;
+    return spun_ns_ >= kSpinBudgetNs ? Rest::kUntilFrame : Rest::kNone;
+  }
+  // A frame was shown: the budget starts again.
+  void frame_shown() { spun_ns_ = 0; }
+  // The display slept: the sleep is not work of the program's.
+  void rested() { last_check_ns_ = monotonic_ns(); }
+
+ private:
+  int countdown_ = 1;
+  int64_t last_check_ns_ = 0;
+  int64_t spun_ns_ = 0;
+};
+
+}  // namespace brix::display

@@ -1,0 +1,99 @@
+#include "platform/display/window_keys.h"
+
+#include "platform/console/key_codes.h"
+#include "platform/console/vga_font.h"
+
+namespace brix::display {
+namespace {
+
+int extended_scan(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_UP:
+      return console::kUp;
+    case SDL_SCANCODE_DOWN:
+      return console::kDown;
+    case SDL_SCANCODE_LEFT:
+      return console::kLeft;
+    case SDL_SCANCODE_RIGHT:
+      return console::kRight;
+    case SDL_SCANCODE_HOME:
+      return console::kHome;
+    case SDL_SCANCODE_END:
+      return console::kEnd;
+    case SDL_SCANCODE_PAGEUP:
+      return console::kPageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+      return console::kPageDown;
+    case SDL_SCANCODE_INSERT:
+      return console::kInsert;
+    case SDL_SCANCODE_DELETE:
+      return console::kDelete;
+    case SDL_SCANCODE_F11:
+      return console::kF11;
+    case SDL_SCANCODE_F12:
+      return console::kF12;
+    default:
+      if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10)
+        return console::kF1 + (sc - SDL_SCANCODE_F1);
+      return 0;
+  }
+}
+
+// Keys that give a control code rather than text.
+int control_code(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return console::kEnter;
+    case SDLK_ESCAPE:
+      return console::kEscape;
+    case SDLK_BACKSPACE:
+      return console::kBackspace;
+    case SDLK_TAB:
+      return console::kTab;
+    default:
+      break;
+  }
+  if ((key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z) return key.sym - SDLK_a + 1;
+  return 0;
+}
+
+// The PC character of a Unicode character, 0 if it has none.
+int pc_code(uint32_t cp) {
+  if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);
+  for (int c = 0x80; c < 0x100; ++c)
+    if (console::cp437_to_unicode(static_cast<uint8_t>(c)) == cp) return c;
+  return 0;
+}
+
+}  // namespace
+
+WindowCommand window_command(const SDL_Keysym& key) {
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))
+    return WindowCommand::kToggleFullscreen;
+  if (alt && key.sym == SDLK_i) return WindowCommand::kToggleWholeMultiples;
+  if (key.scancode == SDL_SCANCODE_PRINTSCREEN) return WindowCommand::kScreenshot;
+  return WindowCommand::kNone;
+}
+
+void push_key(console::KeyQueue& keys, const SDL_Keysym& key) {
+  if (const int scan = extended_scan(key.scancode)) {
+    keys.push(console::extended_key(scan));
+  } else if (const int code = control_code(key)) {
+    keys.push(console::ascii_key(code));
+  }
+}
+
+void push_text(console::KeyQueue& keys, const char* utf8) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+  while (*p != 0) {
+    uint32_t cp = *p++;
+    int extra = cp < 0x80 ? 0 : cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : 1;
+    if (extra > 0) cp &= 0x3Fu >> extra;
+    for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) cp = (cp << 6) | (*p++ & 0x3F);
+    if (const int code = pc_code(cp)) keys.push(console::ascii_key(code));
+  }
+}
+
+}  // namespace brix::display

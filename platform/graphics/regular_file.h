@@ -1,0 +1,15 @@
+// Opening the library's own input files (driver, fonts): only regular files are read. A named
+// pipe would block the program until something writes to it, and a device or socket is no
+// driver or font either, so they are refused at once as files that cannot be opened.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace brix::gfx {
+
+// The file at `path` opened for reading if it is a regular file; nullptr if it is missing,
+// unreadable, or anything else (a FIFO, socket, device or folder), without waiting.
+std::FILE* open_regular_file(const std::string& path);
+
+}  // namespace brix::gfx
