@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ constexpr int kFirstUserDriver = 11;
 // Pages every mode has: setactivepage and setvisualpage take 0 .. kPageCount - 1.
 constexpr int kPageCount = 2;
 constexpr int kMaxUserDrivers = 10;
+// Numbers installuserfont hands out: kFirstUserFont upwards, after the stroked fonts 1-10.
+constexpr int kFirstUserFont = 11;
+constexpr int kMaxUserFonts = 20;
 
 // A driver registered with installuserdriver; its number is its index + kFirstUserDriver.
 struct UserDriver {
@@ -73,6 +77,11 @@ class GraphicsObserver {
 
 struct State {
   std::vector<UserDriver> user_drivers;  // kept across closegraph, as installed
+  // Kept across closegraph too: installuserfont's files (font kFirstUserFont + index), and the
+  // copies of fonts 1-10 compiled into the program that registerbgifont chose instead of files.
+  std::vector<std::string> user_fonts;
+  std::array<std::span<const uint8_t>, kFirstUserFont> linked_fonts{};
+  unsigned graph_buf_size = 4096;  // setgraphbufsize's; nothing depends on it here
 
   bool initialized = false;  // initgraph succeeded and closegraph not yet called
   bool text_mode = false;    // between restorecrtmode and setgraphmode
@@ -85,13 +94,14 @@ struct State {
   std::string driver_file;  // the file initgraph looked for last, named in error messages
   std::string font_file;    // the stroked font file looked for last, named in error messages
   int mode = 0;
+  int aspect_x = 0, aspect_y = 0;  // setaspectratio's since the mode was entered; 0: the mode's
 
   Surface surface;  // the active page: every drawing call draws here
   // The pages by number; pages[active_page] stays empty while its pixels are in surface, and a
   // page neither drawn to nor shown since the mode was entered has none.
   std::array<Surface, kPageCount> pages;
   int active_page = 0;
-  int visual_page = 0;  // the page displays show
+  int visual_page = 0;          // the page displays show
   Palette256 palette{};         // the live palette
   palettetype palette16{};      // what getpalette reports
   uint32_t content_serial = 0;  // bumped by anything that changes pixels

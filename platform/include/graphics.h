@@ -246,8 +246,19 @@ void setvisualpage(int page);
 int getmaxx(void);
 int getmaxy(void);
 int getmaxcolor(void);
-/* Pixel shape: xasp / yasp is a pixel's width over its height. */
+/* Pixel shape: xasp / yasp is a pixel's width over its height, the mode's unless
+ * setaspectratio gave another. */
 void getaspectratio(int* xasp, int* yasp);
+/* The shape circles, arcs and pie slices are drawn with until a mode is entered; values of 0
+ * or less record grError and change nothing. */
+void setaspectratio(int xasp, int yasp);
+/* Returns the previous size (4096 at first) and keeps the new one; fills need no fixed buffer
+ * here, so it changes nothing else. */
+unsigned setgraphbufsize(unsigned bufsize);
+/* The memory hooks of the classic library: malloc and free unless the program defines its
+ * own. */
+void* _graphgetmem(unsigned size);
+void _graphfreemem(void* ptr, unsigned size);
 /* The name the driver was installed under or a classic driver's file name ("EGAVGA");
  * a mode's name from the driver file, or the classic mode's and the size shown ("VGALO
  * 640 x 400"). */
@@ -343,8 +354,14 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 /* ---- text ----------------------------------------------------------------- */
 
 /* Font 0 is built in; fonts 1-10 load on first use from the driver path (TRIP, LITT, SANS,
-   GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR); other numbers record grInvalidFontNum. */
+   GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR) or from the copy given to registerbgifont;
+   numbers from installuserfont from their files; other numbers record grInvalidFontNum. */
 void settextstyle(int font, int direction, int charsize);
+/* Installs a stroked font file of the classic layout, read when settextstyle first asks for
+   it (then from the driver path if the name alone finds nothing); the same name again gives
+   the same number. Returns its font number (11 on), grError when the table of 20 is full or
+   the name empty. */
+int installuserfont(const char* name);
 /* Where outtext and outtextxy put a text relative to its point: LEFT/CENTER/RIGHT,
  * BOTTOM/CENTER/TOP. */
 void settextjustify(int horiz, int vert);
@@ -354,6 +371,41 @@ void setusercharsize(int multx, int divx, int multy, int divy);
 void outtext(const char* textstring);
 /* Draws at (x, y) in the current colour, style and justification; the position stays. */
 void outtextxy(int x, int y, const char* textstring);
+
+/* ---- linked-in drivers and fonts ----------------------------------------- */
+
+/* Objects a program names to link a driver or font in, for registerbgidriver and
+ * registerbgifont (the _far forms for registerfarbgidriver and registerfarbgifont); calling one
+ * does nothing. The drivers are built in anyway; a registered font is drawn from the copy linked
+ * into the program, and its file is not read. */
+void CGA_driver(void);
+void EGAVGA_driver(void);
+void IBM8514_driver(void);
+void Herc_driver(void);
+void ATT_driver(void);
+void PC3270_driver(void);
+void triplex_font(void);
+void small_font(void);
+void sansserif_font(void);
+void gothic_font(void);
+extern int CGA_driver_far[];
+extern int EGAVGA_driver_far[];
+extern int IBM8514_driver_far[];
+extern int Herc_driver_far[];
+extern int ATT_driver_far[];
+extern int PC3270_driver_far[];
+extern int triplex_font_far[];
+extern int small_font_far[];
+extern int sansserif_font_far[];
+extern int gothic_font_far[];
+/* The driver number of a linked-in driver (EGAVGA_driver: VGA); anything else records and
+ * returns grInvalidDriver. */
+int registerbgidriver(void (*driver)(void));
+int registerfarbgidriver(void* driver);
+/* The font number of a linked-in font (triplex_font: TRIPLEX_FONT); anything else records and
+ * returns grInvalidFont. */
+int registerbgifont(void (*font)(void));
+int registerfarbgifont(void* font);
 
 /* ---- palette and images --------------------------------------------------- */
 

@@ -2,6 +2,8 @@
 // run from a fresh state.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/graphics/state.h"
 
 extern "C" {
@@ -15,6 +17,13 @@ int classic_cxx_98(void);
 int classic_cxx_11(void);
 int classic_cxx_17(void);
 int classic_cxx_20(void);
+
+// A program's own memory hook, as the classic library allowed: it takes the library's place.
+int g_own_hook_calls = 0;
+void* _graphgetmem(unsigned size) {
+  ++g_own_hook_calls;
+  return std::malloc(size);
+}
 }
 
 namespace {
@@ -35,6 +44,14 @@ TEST(ClassicHeaders, ProgramsOfEveryStandardDrawThroughTheHeader) {
     brix::gfx::state() = brix::gfx::State{};
     EXPECT_EQ(p.run(), 0) << p.standard << ": the check on this line of the program failed";
   }
+}
+
+TEST(ClassicHeaders, AProgramMayReplaceTheMemoryHooks) {
+  EXPECT_EQ(setgraphbufsize(4096), 4096u);  // links the library's hooks in beside the program's
+  void* p = _graphgetmem(16);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(g_own_hook_calls, 1);
+  _graphfreemem(p, 16);
 }
 
 }  // namespace

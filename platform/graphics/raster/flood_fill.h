@@ -9,12 +9,12 @@
 
 namespace brix::gfx {
 
-// Fills, with the brush, every pixel of clip that a path of horizontal and vertical steps
-// through pixels other than `border` joins to the screen point (x, y). The region is that of
+// Fills, with the brush, every pixel of the canvas's clip that a path of horizontal and vertical
+// steps through pixels other than `border` joins to the screen point (x, y). The region is that of
 // the pixels before the fill, whatever colours the brush lays down. Callers must have checked
-// that (x, y) lies in clip and is not the border colour. Costs about a memchr and a span fill
+// that (x, y) lies in the clip and is not the border colour. Costs about a memchr and a span fill
 // per filled row span; false (and nothing drawn) when the memory for its bookkeeping is not
 // there.
-bool flood_fill(int x, int y, uint8_t border, const Brush& brush, const ClipRect& clip);
+bool flood_fill(int x, int y, uint8_t border, const Brush& brush, const Canvas& canvas);
 
 }  // namespace brix::gfx

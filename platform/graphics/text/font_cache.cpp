@@ -18,10 +18,17 @@ constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.
                                       "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
                                       "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
 constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
+static_assert(kFontCount == kFirstUserFont, "user fonts follow the stroked fonts");
+constexpr int kSlots = kFontCount + kMaxUserFonts;
 
-std::array<std::unique_ptr<StrokedFont>, kFontCount>& cache() {
-  static std::array<std::unique_ptr<StrokedFont>, kFontCount> fonts;
+std::array<std::unique_ptr<StrokedFont>, kSlots>& cache() {
+  static std::array<std::unique_ptr<StrokedFont>, kSlots> fonts;
   return fonts;
+}
+
+bool is_user_font(int font) {
+  return font >= kFirstUserFont &&
+         font - kFirstUserFont < static_cast<int>(state().user_fonts.size());
 }
 
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
@@ -48,9 +55,28 @@ std::string join_path(const std::string& dir, const char* name) {
   return dir + (last == '/' || last == '\\' ? "" : "/") + name;
 }
 
+// The file's bytes: a user font by the name the program gave, then in the driver path; a
+// registered font from its linked-in copy; the others from the driver path, then by name.
+std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
+  const std::string& dir = state().driver_path;
+  std::optional<std::vector<uint8_t>> bytes;
+  if (is_user_font(font)) {
+    bytes = read_file(name);
+    if (!bytes && !dir.empty()) bytes = read_file(join_path(dir, name));
+    return bytes;
+  }
+  const std::span<const uint8_t> linked = state().linked_fonts[static_cast<size_t>(font)];
+  if (!linked.empty()) return std::vector<uint8_t>(linked.begin(), linked.end());
+  bytes = read_file(join_path(dir, name));
+  if (!bytes && !dir.empty()) bytes = read_file(name);
+  return bytes;
+}
+
 }  // namespace
 
 const char* stroked_font_file(int font) {
+  if (is_user_font(font))
+    return state().user_fonts[static_cast<size_t>(font - kFirstUserFont)].c_str();
   return font >= 1 && font < kFontCount ? kFontFiles[font] : nullptr;
 }
 
@@ -59,11 +85,9 @@ int ensure_stroked_font(int font) {
   if (!name) return grInvalidFontNum;
   auto& slot = cache()[static_cast<size_t>(font)];
   if (slot) return grOk;
-  const std::string& dir = state().driver_path;
   try {
     state().font_file = name;
-    auto bytes = read_file(join_path(dir, name));
-    if (!bytes && !dir.empty()) bytes = read_file(name);
+    auto bytes = font_bytes(font, name);
     if (!bytes) return grFontNotFound;
     auto decoded = decode_chr_file(*bytes);
     if (!decoded) return grInvalidFont;
@@ -75,7 +99,7 @@ int ensure_stroked_font(int font) {
 }
 
 const StrokedFont* stroked_font(int font) {
-  return font >= 1 && font < kFontCount ? cache()[static_cast<size_t>(font)].get() : nullptr;
+  return font >= 1 && font < kSlots ? cache()[static_cast<size_t>(font)].get() : nullptr;
 }
 
 void unload_fonts() {
