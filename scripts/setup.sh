@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
   libsdl2-dev libchafa-dev libglib2.0-dev libpng-dev libcairo2-dev
-  hershey-fonts-data unifont console-setup-linux console-data
+  hershey-fonts-data unifont console-data
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps libx11-dev zlib1g-dev
 )

@@ -9,13 +9,14 @@
 #include "platform/display/palette_lut.h"
 #include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
 void enter_1024x768() {
-  brix::gfx::state() = brix::gfx::State{};
+  brix::test::reset_graphics();
   int driver = IBM8514, mode = IBM8514HI;
   initgraph(&driver, &mode, "");
 }

@@ -20,6 +20,7 @@
 #include "platform/display/test_seam.h"
 #include "platform/display/window_display.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace gfx = brix::gfx;
 namespace display = brix::display;
@@ -52,7 +53,7 @@ display::WindowDisplay* open_window(benchmark::State& st) {
   }
   display::WindowDisplay* w = window.get();
   display::set_active(std::move(window));
-  gfx::init_for_test(640, 480);
+  brix::test::fresh_screen(640, 480);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
       gfx::state().surface.row(y)[x] = static_cast<uint8_t>(x / 40 + 16 * (y / 48));

@@ -98,8 +98,8 @@ class WindowDisplay final : public Display {
   console::ByteKeyReader stdin_keys_;
 
   console::VgaFont font_;
-  bool font_tried_ = false;
   gfx::Surface text_surface_;
+  gfx::Palette256 text_palette_{};
 };
 
 }  // namespace brix::display

@@ -16,9 +16,9 @@ void setaspectratio(int xasp, int yasp) {
 }
 
 unsigned setgraphbufsize(unsigned bufsize) {
-  State& s = state();
-  const unsigned old = s.graph_buf_size;
-  s.graph_buf_size = bufsize;
+  Context& c = context();
+  const unsigned old = c.graph_buf_size;
+  c.graph_buf_size = bufsize;
   return old;
 }
 

@@ -94,7 +94,8 @@ int number_of(const LinkedObject (&objects)[N], const void* address, int refusal
 int register_font(const void* address) {
   const int font = number_of(kFonts, address, grInvalidFont);
   if (font > 0)
-    brix::gfx::state().linked_fonts[static_cast<size_t>(font)] = brix::gfx::linked_font_file(font);
+    brix::gfx::context().linked_fonts[static_cast<size_t>(font)] =
+        brix::gfx::linked_font_file(font);
   return font;
 }
 

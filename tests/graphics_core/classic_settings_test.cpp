@@ -3,6 +3,7 @@
 
 #include <graphics.h>
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -19,7 +20,7 @@ int rows_in_column(int x) {
 }
 
 TEST(ClassicSettings, SetaspectratioShapesCirclesUntilAModeIsEntered) {
-  state() = State{};
+  brix::test::reset_graphics();
   int driver = VGA, mode = VGAHI;
   initgraph(&driver, &mode, "");
   circle(100, 100, 40);
@@ -47,7 +48,7 @@ TEST(ClassicSettings, SetaspectratioShapesCirclesUntilAModeIsEntered) {
 }
 
 TEST(ClassicSettings, SetgraphbufsizeReturnsThePreviousSize) {
-  state() = State{};
+  brix::test::reset_graphics();
   EXPECT_EQ(setgraphbufsize(8192), 4096u);
   EXPECT_EQ(setgraphbufsize(100), 8192u);
   EXPECT_EQ(graphresult(), grOk);

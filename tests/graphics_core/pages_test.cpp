@@ -4,6 +4,7 @@
 #include <graphics.h>
 #include "platform/graphics/pages.h"
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class Pages : public ::testing::Test {
  protected:
   void SetUp() override {
-    state() = State{};
+    brix::test::reset_graphics();
     int driver = VGA, mode = VGAHI;
     initgraph(&driver, &mode, "");
     ASSERT_EQ(graphresult(), grOk);

@@ -8,6 +8,7 @@
 #include <graphics.h>
 #include "platform/graphics/text/chr_format.h"
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -17,7 +18,7 @@ void not_a_linked_object(void) {}
 class RegisteredFonts : public ::testing::Test {
  protected:
   void SetUp() override {
-    state() = State{};
+    brix::test::reset_graphics();
     dir_.enter();  // no font files here
   }
   void enter_vga(const char* path = "") {
@@ -85,7 +86,7 @@ TEST_F(RegisteredFonts, ARegisteredFontNeedsNoFile) {
     outtextxy(10, 10, "Registered 123");
     const std::vector<uint8_t> linked = state().surface.pixels;
     std::filesystem::copy_file(std::string(BRIX_RUN_DIR) + "/" + f.file, dir_.file(f.file));
-    state().linked_fonts = {};
+    context().linked_fonts = {};
     closegraph();
     enter_vga();
     settextstyle(f.font, HORIZ_DIR, 4);

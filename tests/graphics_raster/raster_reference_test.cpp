@@ -13,6 +13,7 @@
 #include "platform/graphics/raster/polygon_fill.h"
 #include "platform/graphics/raster/wide_math.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx::test {
 namespace {
@@ -108,7 +109,7 @@ TEST(PolygonFill, MatchesThePerPixelEvenOddReference) {
   PolygonScratch scratch;
   for (const auto& [shape, rounds] : shapes) {
     for (int round = 0; round < rounds; ++round) {
-      init_for_test(kWidth, kHeight);
+      brix::test::fresh_screen(kWidth, kHeight);
       const int cx0 = static_cast<int>(rng() % 10), cy0 = static_cast<int>(rng() % 10);
       const ClipRect clip{cx0, cy0, kWidth - 1 - static_cast<int>(rng() % 10),
                           kHeight - 1 - static_cast<int>(rng() % 10)};
@@ -163,7 +164,7 @@ TEST(LineKernel, MatchesTheNearestPixelReference) {
   const int64_t reaches[] = {kWidth + 10, 23000, 50000, int64_t{1} << 32};
   for (const int64_t reach : reaches) {
     for (int round = 0; round < 1000; ++round) {
-      init_for_test(kWidth, kHeight);
+      brix::test::fresh_screen(kWidth, kHeight);
       const ClipRect clip{static_cast<int>(rng() % 6), static_cast<int>(rng() % 6),
                           kWidth - 1 - static_cast<int>(rng() % 6),
                           kHeight - 1 - static_cast<int>(rng() % 6)};

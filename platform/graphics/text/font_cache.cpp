@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -18,17 +17,11 @@ constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.
                                       "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
                                       "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
 constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
-static_assert(kFontCount == kFirstUserFont, "user fonts follow the stroked fonts");
-constexpr int kSlots = kFontCount + kMaxUserFonts;
-
-std::array<std::unique_ptr<StrokedFont>, kSlots>& cache() {
-  static std::array<std::unique_ptr<StrokedFont>, kSlots> fonts;
-  return fonts;
-}
+static_assert(kFontCount == kFontNumbers, "a file name for every stroked font number");
 
 bool is_user_font(int font) {
   return font >= kFirstUserFont &&
-         font - kFirstUserFont < static_cast<int>(state().user_fonts.size());
+         font - kFirstUserFont < static_cast<int>(context().user_fonts.size());
 }
 
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
@@ -49,12 +42,6 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
   return data;
 }
 
-std::string join_path(const std::string& dir, const char* name) {
-  if (dir.empty()) return name;
-  const char last = dir.back();
-  return dir + (last == '/' || last == '\\' ? "" : "/") + name;
-}
-
 // The file's bytes: a user font by the name the program gave, then in the driver path; a
 // registered font from its linked-in copy; the others from the driver path, then by name.
 std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
@@ -65,7 +52,7 @@ std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
     if (!bytes && !dir.empty()) bytes = read_file(join_path(dir, name));
     return bytes;
   }
-  const std::span<const uint8_t> linked = state().linked_fonts[static_cast<size_t>(font)];
+  const std::span<const uint8_t> linked = context().linked_fonts[static_cast<size_t>(font)];
   if (!linked.empty()) return std::vector<uint8_t>(linked.begin(), linked.end());
   bytes = read_file(join_path(dir, name));
   if (!bytes && !dir.empty()) bytes = read_file(name);
@@ -76,14 +63,14 @@ std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
 
 const char* stroked_font_file(int font) {
   if (is_user_font(font))
-    return state().user_fonts[static_cast<size_t>(font - kFirstUserFont)].c_str();
+    return context().user_fonts[static_cast<size_t>(font - kFirstUserFont)].c_str();
   return font >= 1 && font < kFontCount ? kFontFiles[font] : nullptr;
 }
 
 int ensure_stroked_font(int font) {
   const char* name = stroked_font_file(font);
   if (!name) return grInvalidFontNum;
-  auto& slot = cache()[static_cast<size_t>(font)];
+  auto& slot = context().session.fonts[static_cast<size_t>(font)];
   if (slot) return grOk;
   try {
     state().font_file = name;
@@ -91,19 +78,22 @@ int ensure_stroked_font(int font) {
     if (!bytes) return grFontNotFound;
     auto decoded = decode_chr_file(*bytes);
     if (!decoded) return grInvalidFont;
-    slot = std::make_unique<StrokedFont>(std::move(*decoded));
+    slot = LoadedFont{std::move(*decoded), {}};
     return grOk;
   } catch (const std::bad_alloc&) {
     return grNoFontMem;
   }
 }
 
-const StrokedFont* stroked_font(int font) {
-  return font >= 1 && font < kSlots ? cache()[static_cast<size_t>(font)].get() : nullptr;
+LoadedFont* loaded_font(int font) {
+  if (font < 1 || font >= kFontSlots) return nullptr;
+  auto& slot = context().session.fonts[static_cast<size_t>(font)];
+  return slot ? &*slot : nullptr;
 }
 
-void unload_fonts() {
-  for (auto& f : cache()) f.reset();
+const StrokedFont* stroked_font(int font) {
+  const LoadedFont* f = loaded_font(font);
+  return f ? &f->font : nullptr;
 }
 
 }  // namespace brix::gfx

@@ -6,17 +6,17 @@
 using namespace brix::gfx;
 
 int installuserfont(const char* name) {
-  State& s = state();
+  std::vector<std::string>& fonts = context().user_fonts;
   if (name == nullptr || name[0] == 0) {
     set_error(grError);
     return grError;
   }
-  for (size_t i = 0; i < s.user_fonts.size(); ++i)
-    if (s.user_fonts[i] == name) return kFirstUserFont + static_cast<int>(i);
-  if (s.user_fonts.size() >= static_cast<size_t>(kMaxUserFonts)) {
+  for (size_t i = 0; i < fonts.size(); ++i)
+    if (fonts[i] == name) return kFirstUserFont + static_cast<int>(i);
+  if (fonts.size() >= static_cast<size_t>(kMaxUserFonts)) {
     set_error(grError);
     return grError;
   }
-  s.user_fonts.emplace_back(name);
-  return kFirstUserFont + static_cast<int>(s.user_fonts.size()) - 1;
+  fonts.emplace_back(name);
+  return kFirstUserFont + static_cast<int>(fonts.size()) - 1;
 }
