@@ -224,5 +224,6 @@ void closegraph() {
 }
 
 void graphdefaults() {
+  if (!state().initialized) return set_error(grNoInitGraph);
   reset_settings();
 }

@@ -4,7 +4,9 @@
  * interface compiles unchanged, in C (C89 on) or C++. Every call has C linkage; the 16-bit
  * overloads at the end are C++ only. Records hold 16-bit fields as the original did (a point
  * holds ints, so an array of them can be handed on as int pairs); calls take plain ints. Errors
- * are recorded, never thrown, and read (and reset) with graphresult(). */
+ * are recorded, never thrown, and read (and reset) with graphresult(). Drawing, text output,
+ * setviewport and graphdefaults before initgraph or after closegraph change nothing and record
+ * grNoInitGraph; null pointers, extreme and inverted arguments never write outside the frame. */
 #ifndef BRIX_GRAPHICS_H
 #define BRIX_GRAPHICS_H
 
@@ -264,7 +266,8 @@ int gety(void);
 void getpalette(palettetype* palette);
 int getpalettesize(void);
 palettetype* getdefaultpalette(void);
-/* Centre and both end points of the arc drawn last (arc, ellipse, pieslice). */
+/* Centre and both end points of the arc drawn last (arc, ellipse, pieslice); a null pointer is
+ * ignored. */
 void getarccoords(arccoordstype* arccoords);
 /* Colour at viewport-relative (x, y); 0 outside the screen. */
 unsigned getpixel(int x, int y);

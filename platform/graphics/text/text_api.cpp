@@ -40,6 +40,7 @@ int clamp_to_int(int64_t v) {
 
 void draw_text_at(int x, int y, const char* text) {
   State& s = state();
+  if (!s.initialized) return set_error(grNoInitGraph);
   const ResolvedText r = current_text();
   const int64_t sx = int64_t{s.viewport.left} + x, sy = int64_t{s.viewport.top} + y;
   const ClipRect clip = active_clip();
