@@ -1,19 +1,20 @@
-#include "bmpconv_run.h"
+#include "bmpconv/bmpconv_run.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 
-#include "picture_conversion.h"
-#include "picture_io.h"
-#include "replacement_file.h"
+#include "bmpconv/bmp_header.h"
+#include "bmpconv/picture_conversion.h"
+#include "bmpconv/picture_io.h"
+#include "file_replacement/converter_start.h"
+#include "file_replacement/io_error.h"
+#include "file_replacement/replacement_file.h"
 
 namespace bmpconv {
 namespace {
+
+using file_replacement::IoError;
+using file_replacement::ReplacementFile;
 
 constexpr int kFailed = 1;
 
@@ -22,51 +23,38 @@ void print_cannot_open(std::ostream& out, const char* source, const char* destin
   out << "\nSome errors:file can't open.\n[" << source << "] or [" << destination << "]";
 }
 
-// A destination that is the source itself (through any path or link) would be emptied before
-// it is read.
-bool is_same_file(int source_fd, const char* destination) {
-  struct stat source_status {};
-  struct stat destination_status {};
-  if (::fstat(source_fd, &source_status) != 0) return false;
-  if (::stat(destination, &destination_status) != 0) return false;
-  return source_status.st_dev == destination_status.st_dev &&
-         source_status.st_ino == destination_status.st_ino;
-}
+constexpr file_replacement::ConverterTexts kTexts{
+    "bmpconv", "\nUsage:bmpconv <bmp sourcefile> <destfile>.\n", print_cannot_open,
+    "the picture would be destroyed before it is read"};
 
-void print_io_error(std::ostream& out, const IoError& error, const char* source,
-                    const char* destination) {
-  const bool reading = error.role() == FileRole::source;
-  out << "\nSome errors:can't " << (reading ? "read [" : "write [")
-      << (reading ? source : destination) << "]: " << std::strerror(error.error_number()) << ".\n";
+class DiscardingSink : public file_replacement::ByteSink {
+ public:
+  void write_at(std::uint64_t, std::span<const std::uint8_t>) override {}
+};
+
+// Written in place, the old file is gone once writing starts, so a run list is decoded once
+// first, into nothing, to learn whether it will be refused.
+bool will_refuse_pixels(const BmpHeaderFields& fields, ByteSource& source) {
+  if (!needs_decoding(fields)) return refuses_pixel_coding(fields);
+  DiscardingSink nothing;
+  std::ostream quiet(nullptr);
+  return convert_picture(fields, source, nothing, quiet) == PictureRun::refused_pixels;
 }
 
 }  // namespace
 
-int run_bmpconv(int argc, const char* const* argv, std::ostream& out) {
-  if (argc != 3) {
-    out << "\nUsage:bmpconv <bmp sourcefile> <destfile>.\n";
-    return 0;
-  }
+int run_bmpconv(int argc, const char* const* argv, std::ostream& out, std::ostream& diagnostics) {
+  const int source_fd = file_replacement::start_converter(argc, argv, kTexts, out, diagnostics);
+  if (source_fd < 0) return 0;
   const char* source_name = argv[1];
   const char* destination_name = argv[2];
-
-  const int source_fd = open_picture_source(source_name);
-  if (source_fd < 0) {
-    print_cannot_open(out, source_name, destination_name);
-    return 0;
-  }
   FileSource source(source_fd);
-  if (is_same_file(source_fd, destination_name)) {
-    out << "\nSome errors:[" << source_name << "] and [" << destination_name
-        << "] are the same file; the picture would be destroyed before it is read.\n";
-    return 0;
-  }
 
   std::optional<BmpHeaderFields> fields;
   try {
     fields = read_header_fields(source);
   } catch (const IoError& error) {
-    print_io_error(out, error, source_name, destination_name);
+    file_replacement::print_io_error(out, error, source_name, destination_name);
     return kFailed;
   }
   if (!fields) {
@@ -75,24 +63,26 @@ int run_bmpconv(int argc, const char* const* argv, std::ostream& out) {
     return 0;
   }
 
-  // Nothing refuses the picture once its header fields are read, so a destination written in
-  // place may be emptied at once, as opening it for writing would.
-  std::unique_ptr<ReplacementFile> destination = ReplacementFile::open(destination_name);
-  if (!destination) {
-    print_cannot_open(out, source_name, destination_name);
-    return 0;
-  }
+  const std::unique_ptr<ReplacementFile> destination =
+      file_replacement::open_destination(argv, kTexts, out, diagnostics);
+  if (!destination) return 0;
 
   out << "\nTransform [" << source_name << "] to [" << destination_name << "]....\n";
   try {
+    bool refused = false;
     if (destination->placement() == ReplacementFile::Placement::in_place) {
-      destination->start_in_place();
+      refused = will_refuse_pixels(*fields, source);
+      if (!refused) destination->start_in_place();
     }
-    const PictureRun run = convert_picture(*fields, source, *destination, out);
+    DiscardingSink nothing;
+    file_replacement::ByteSink& sink =
+        refused ? static_cast<file_replacement::ByteSink&>(nothing) : *destination;
+    const PictureRun run = convert_picture(*fields, source, sink, out);
+    if (run == PictureRun::refused_pixels) return 0;
     destination->commit();
     if (run == PictureRun::refused_colour_depth) return 0;
   } catch (const IoError& error) {
-    print_io_error(out, error, source_name, destination_name);
+    file_replacement::print_io_error(out, error, source_name, destination_name);
     return kFailed;
   }
   out << "\nTransformed successfully.\n";

@@ -1,7 +1,10 @@
 #include <iostream>
 
-#include "bmpconv_run.h"
+#include "bmpconv/bmpconv_run.h"
+#include "file_replacement/standard_streams.h"
 
 int main(int argc, char** argv) {
-  return bmpconv::run_bmpconv(argc, argv, std::cout);
+  file_replacement::reopen_closed_standard_streams();
+  const int status = bmpconv::run_bmpconv(argc, argv, std::cout, std::cerr);
+  return file_replacement::status_after_report("bmpconv", status);
 }

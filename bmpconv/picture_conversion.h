@@ -4,10 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <ostream>
 
-#include "picture_io.h"
+#include "bmpconv/bmp_header.h"
+#include "bmpconv/picture_io.h"
+#include "file_replacement/byte_sink.h"
 
 namespace bmpconv {
 
@@ -17,26 +18,29 @@ inline constexpr std::uint8_t kPictureScrambleKey = 0x5A;
 inline constexpr std::array<std::uint8_t, 6> kNorColor{246, 24, 20, 26, 16, 31};
 // The colour table always starts here: a 14-byte file header and a 40-byte information header.
 inline constexpr std::uint64_t kColourTableOffset = 54;
-// The source must hold at least this much for the fields at offsets 10 to 28.
-inline constexpr std::size_t kHeaderFieldsLength = 29;
 
-// The BMP fields the conversion reads, at their fixed offsets.
-struct BmpHeaderFields {
-  std::uint32_t pixel_data_offset = 0;  // offset 10
-  std::uint16_t width = 0;              // offset 18, low 16 bits
-  std::uint16_t height = 0;             // offset 22, low 16 bits
-  std::uint8_t bits_per_pixel = 0;      // offset 28, low byte
+enum class PictureRun {
+  converted,
+  refused_colour_depth,  // the destination holds one byte, as the format's readers expect
+  refused_pixels,        // compressed pixels that cannot be read: nothing is to be kept
 };
 
-enum class PictureRun { converted, refused_colour_depth };
+// Whether the run refuses the picture's pixel coding before writing anything (a compression
+// that cannot be decoded, a compressed picture stored top-down or too large for the file's
+// header); run-length lists are checked only when decoded.
+bool refuses_pixel_coding(const BmpHeaderFields& fields);
 
-// Reads the header fields; nothing when the source ends before offset 29.
-std::optional<BmpHeaderFields> read_header_fields(ByteSource& source);
+// Whether the pixels must be decoded to learn whether the run refuses them.
+inline bool needs_decoding(const BmpHeaderFields& fields) {
+  return fields.coding == PixelCoding::rle8 || fields.coding == PixelCoding::rle4;
+}
 
-// Writes the whole scrambled picture file to destination and prints report lines 2 to 8 (or the
-// refusal of a colour depth other than 4 or 8 bits, after which destination holds one byte).
-// Pixels stream in blocks of block_size; tests choose small ones to cross many block ends.
-PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source, ByteSink& destination,
-                           std::ostream& report, std::size_t block_size = kBlockSize);
+// Writes the whole scrambled picture file to destination and prints report lines 2 to 8, or a
+// refusal: of a colour depth other than 4 or 8 bits (after which destination holds one byte),
+// or of pixels it cannot read (after which destination holds nothing worth keeping). Pixels
+// stream in blocks of block_size; tests choose small ones to cross many block ends.
+PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source,
+                           file_replacement::ByteSink& destination, std::ostream& report,
+                           std::size_t block_size = kBlockSize);
 
 }  // namespace bmpconv

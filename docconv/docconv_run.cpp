@@ -1,38 +1,31 @@
-#include "docconv_run.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "docconv/docconv_run.h"
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
-#include "replacement_file.h"
-#include "text_conversion.h"
-#include "text_io.h"
+#include "docconv/text_conversion.h"
+#include "docconv/text_io.h"
+#include "file_replacement/converter_start.h"
+#include "file_replacement/io_error.h"
+#include "file_replacement/replacement_file.h"
 
 namespace docconv {
 namespace {
 
+using file_replacement::IoError;
+using file_replacement::ReplacementFile;
+
 constexpr int kFailed = 1;
+constexpr const char* kProgram = "docconv";
 
-// A destination that is the source itself (through any path or link) would be replaced by a
-// scrambled copy, losing the text.
-bool is_same_file(int source_fd, const char* destination) {
-  struct stat source_status {};
-  struct stat destination_status {};
-  if (::fstat(source_fd, &source_status) != 0) return false;
-  if (::stat(destination, &destination_status) != 0) return false;
-  return source_status.st_dev == destination_status.st_dev &&
-         source_status.st_ino == destination_status.st_ino;
+// The one message for either file, which names neither.
+void print_cannot_open(std::ostream& out, const char*, const char*) {
+  out << "\nSome errors:file can't open.\n";
 }
 
-void print_io_error(std::ostream& out, const IoError& error, const char* source,
-                    const char* destination) {
-  const bool reading = error.role() == FileRole::source;
-  out << "\nSome errors:can't " << (reading ? "read [" : "write [")
-      << (reading ? source : destination) << "]: " << std::strerror(error.error_number()) << ".\n";
-}
+constexpr file_replacement::ConverterTexts kTexts{kProgram,
+                                                  "\nUsage:docconv <txt sourcefile> <destfile>.\n",
+                                                  print_cannot_open, "the text would be lost"};
 
 void print_refusal(std::ostream& out, const TextRun& run) {
   if (run.refusal == TextRefusal::too_many_pages) {
@@ -46,34 +39,31 @@ void print_refusal(std::ostream& out, const TextRun& run) {
   }
 }
 
+void warn_of_line_feeds_only(std::ostream& diagnostics, const char* source) {
+  diagnostics << kProgram << ": [" << source
+              << "] has line feeds but no carriage returns; pages are counted by carriage "
+                 "returns, so its index holds one page.\n";
+}
+
 }  // namespace
 
-int run_docconv(int argc, const char* const* argv, std::ostream& out) {
-  if (argc != 3) {
-    out << "\nUsage:docconv <txt sourcefile> <destfile>.\n";
-    return 0;
-  }
+int run_docconv(int argc, const char* const* argv, std::ostream& out, std::ostream& diagnostics) {
+  const int source_fd = file_replacement::start_converter(argc, argv, kTexts, out, diagnostics);
+  if (source_fd < 0) return 0;
   const char* source_name = argv[1];
   const char* destination_name = argv[2];
-
-  const int source_fd = open_text_source(source_name);
-  if (source_fd < 0) {
-    out << "\nSome errors:file can't open.\n";
-    return 0;
-  }
   FileTextSource source(source_fd);
-  if (is_same_file(source_fd, destination_name)) {
-    out << "\nSome errors:[" << source_name << "] and [" << destination_name
-        << "] are the same file; the text would be lost.\n";
-    return 0;
-  }
-  std::unique_ptr<ReplacementFile> destination = ReplacementFile::open(destination_name);
+  const std::unique_ptr<ReplacementFile> destination =
+      file_replacement::open_destination(argv, kTexts, out, diagnostics);
+  if (!destination) return 0;
   // Written in place, the old file is gone once writing starts, so the text is read once first
   // to learn whether it will be refused; that needs a source that can be read twice.
-  const bool in_place =
-      destination && destination->placement() == ReplacementFile::Placement::in_place;
-  if (!destination || (in_place && !source.can_be_reread())) {
-    out << "\nSome errors:file can't open.\n";
+  const bool in_place = destination->placement() == ReplacementFile::Placement::in_place;
+  if (in_place && !source.can_be_reread()) {
+    diagnostics << kProgram << ": [" << source_name << "] can be read only once, and ["
+                << destination_name
+                << "] can only be written in place, which needs the text read twice\n";
+    print_cannot_open(out, source_name, destination_name);
     return 0;
   }
 
@@ -86,7 +76,7 @@ int run_docconv(int argc, const char* const* argv, std::ostream& out) {
         print_refusal(out, scan);
         return 0;
       }
-      if (!source.rewind()) throw IoError(FileRole::source, errno);
+      if (!source.rewind()) throw IoError(file_replacement::FileRole::source, errno);
       destination->start_in_place();
     }
     const TextRun run = convert_text(source, *destination);
@@ -95,8 +85,9 @@ int run_docconv(int argc, const char* const* argv, std::ostream& out) {
       return 0;
     }
     destination->commit();
+    if (run.line_feeds_only) warn_of_line_feeds_only(diagnostics, source_name);
   } catch (const IoError& error) {
-    print_io_error(out, error, source_name, destination_name);
+    file_replacement::print_io_error(out, error, source_name, destination_name);
     return kFailed;
   }
   out << "\nTransformed successfully.\n";

@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "text_io.h"
+#include "docconv/text_io.h"
+#include "file_replacement/byte_sink.h"
 
 namespace docconv {
 
@@ -34,12 +35,14 @@ struct TextRun {
   TextRefusal refusal = TextRefusal::none;
   PageIndex index;
   std::uint64_t refused_page_start = 0;  // for page_too_far: where that page would start
+  // Line feeds but no carriage return: a text of Unix lines, which makes a single page.
+  bool line_feeds_only = false;
 };
 
 // Writes the text scrambled from offset 40 on and then the header at offset 0. A refused text
 // stops the run part-way; the caller discards what was written. The text streams in blocks of
 // block_size; tests choose small ones to cross many block ends.
-TextRun convert_text(TextSource& source, TextSink& destination,
+TextRun convert_text(TextSource& source, file_replacement::ByteSink& destination,
                      std::size_t block_size = kBlockSize);
 
 // Reads the whole text and indexes its pages as convert_text would, writing nothing; tells
@@ -48,8 +51,5 @@ TextRun index_text(TextSource& source, std::size_t block_size = kBlockSize);
 
 // The 40-byte header: the page count, the entries low byte first, zeros behind the last one.
 std::array<std::uint8_t, kHeaderSize> header_bytes(const PageIndex& index);
-
-// Combines every byte with the text scramble key.
-void scramble_text(std::span<std::uint8_t> bytes);
 
 }  // namespace docconv

@@ -1,32 +1,16 @@
-// Byte sources and sinks the text conversion runs on: files for the program, memory for tests
-// and fuzzing.
+// Text sources the text conversion reads: files for the program, memory for tests and fuzzing.
+// Destinations are file_replacement::ByteSink.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
-#include <vector>
+
+#include "file_replacement/byte_sink.h"
 
 namespace docconv {
 
-// Blocks the conversion streams in: few system calls per megabyte, and a small, fixed memory.
-inline constexpr std::size_t kBlockSize = 1024 * 1024;
-
-// Which of the two files a failed read or write concerns, so the program can name it.
-enum class FileRole { source, destination };
-
-// A read or write that failed; carries errno so the message can say why.
-class IoError : public std::runtime_error {
- public:
-  IoError(FileRole role, int error_number);
-  FileRole role() const { return role_; }
-  int error_number() const { return error_number_; }
-
- private:
-  FileRole role_;
-  int error_number_;
-};
+using file_replacement::kBlockSize;
 
 // A text read front to back.
 class TextSource {
@@ -34,14 +18,6 @@ class TextSource {
   virtual ~TextSource() = default;
   // Fills as much of buffer as it can; returns 0 only at the end of the text.
   virtual std::size_t read(std::span<std::uint8_t> buffer) = 0;
-};
-
-// A destination written at given offsets.
-class TextSink {
- public:
-  virtual ~TextSink() = default;
-  // Writes every byte of bytes from offset on.
-  virtual void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // A text held in memory.
@@ -52,16 +28,6 @@ class MemoryTextSource : public TextSource {
 
  private:
   std::span<const std::uint8_t> bytes_;
-};
-
-// A destination held in memory; bytes never written read as 0.
-class MemoryTextSink : public TextSink {
- public:
-  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
 };
 
 // An open file read front to back; owns the descriptor.
@@ -80,9 +46,5 @@ class FileTextSource : public TextSource {
  private:
   int fd_;
 };
-
-// Opens a text source for reading without ever waiting: a pipe or socket is refused, since
-// opening a named pipe blocks until a writer comes. Returns -1 when refused (errno says why).
-int open_text_source(const char* name);
 
 }  // namespace docconv

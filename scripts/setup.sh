@@ -8,7 +8,7 @@ set -euo pipefail
 demo_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev libx11-dev
-  hershey-fonts-data unifont console-setup-linux
+  hershey-fonts-data unifont console-data
 )
 test_packages=(
   clang libclang-rt-dev clang-format libcairo2-dev libgtest-dev libbenchmark-dev

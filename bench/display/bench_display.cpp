@@ -25,6 +25,7 @@
 #include "platform/display/test_seam.h"
 #include "platform/display/window_display.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace gfx = brix::gfx;
 namespace display = brix::display;
@@ -216,7 +217,7 @@ BENCHMARK(BM_KbhitInDrawingLoop_Window)->MinTime(2.0)->Unit(benchmark::kMillisec
 void BM_KbhitInDrawingLoop_Headless(benchmark::State& st) {
   IdlePipe idle;
   display::use_headless_fd(idle.fds[0]);
-  gfx::init_for_test(640, 480);
+  brix::test::fresh_screen(640, 480);
   kbhit_in_drawing_loop(st);
 }
 BENCHMARK(BM_KbhitInDrawingLoop_Headless)->MinTime(1.0)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <graphics.h>
 #include "demo/shell/demo.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::bench {
 
@@ -17,7 +18,7 @@ bool enter_demo_mode(int16_t mode) {
 }
 
 void show_test_picture(int width, int height) {
-  gfx::init_for_test(width, height);
+  brix::test::fresh_screen(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       gfx::state().surface.row(y)[x] = static_cast<uint8_t>(x / 40 + 16 * (y / 48));

@@ -9,6 +9,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void BM_MemsetFrame(benchmark::State& st) {
 BENCHMARK(BM_MemsetFrame);
 
 void BM_PutGetPixelPairs_Ours(benchmark::State& st) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
   unsigned sum = 0;
   for (auto _ : st) {
@@ -66,7 +67,7 @@ BENCHMARK(BM_PutGetPixelPairs_Ours)->Unit(benchmark::kMicrosecond);
 // The same pairs as a store into and a load from the frame array, each checked against its
 // bounds as a correct putpixel must be.
 void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   uint8_t* px = brix::gfx::state().surface.pixels.data();
   const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
   unsigned sum = 0;
@@ -86,7 +87,7 @@ void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
 BENCHMARK(BM_PutGetPixelPairs_ArrayStore)->Unit(benchmark::kMicrosecond);
 
 void put_images(benchmark::State& st, int op) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   const std::vector<uint8_t> px = saucer_pixels();
   std::vector<uint8_t> image(imagesize(0, 0, kImageW - 1, kImageH - 1));
   for (int y = 0; y < kImageH; ++y)
@@ -108,7 +109,7 @@ BENCHMARK(BM_PutImageCopy_Ours)->Unit(benchmark::kMicrosecond);
 // The same image rows into the frame, each row a memcpy (or an exclusive-or loop); every put
 // lies inside the frame.
 void put_rows(benchmark::State& st, bool exclusive_or) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   uint8_t* frame = brix::gfx::state().surface.pixels.data();
   const std::vector<uint8_t> px = saucer_pixels();
   const std::vector<Point> at = positions(kPuts, kWidth - kImageW, kHeight - kImageH);
@@ -176,7 +177,7 @@ void BM_PutImageCopy_CairoA8(benchmark::State& st) {
 BENCHMARK(BM_PutImageCopy_CairoA8)->Unit(benchmark::kMicrosecond);
 
 void BM_SetPaletteOneEntry(benchmark::State& st) {
-  brix::gfx::init_for_test(kWidth, kHeight);
+  brix::test::fresh_screen(kWidth, kHeight);
   int i = 0;
   for (auto _ : st) {
     setpalette(1 + (i & 127), i & 63);

@@ -16,6 +16,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::bench {
 
@@ -61,7 +62,7 @@ inline const Shapes& shapes() {
 
 // Our library on a fresh width x height surface, pen and fill colours set.
 inline void ours(int width = kWidth, int height = kHeight) {
-  brix::gfx::init_for_test(width, height);
+  brix::test::fresh_screen(width, height);
   setcolor(kPenColor);
   setfillstyle(SOLID_FILL, kFillColor);
 }

@@ -15,7 +15,6 @@
 
 #include "platform/snapshot/png_snapshot.h"
 #include "tools/recorder/contact_sheet.h"
-#include "tools/recorder/frame_hash.h"
 #include "tools/recorder/recorder.h"
 
 namespace {
@@ -84,7 +83,8 @@ void BM_ScreensOnly(benchmark::State& state) {
 // Encoding the frames of five modes, without drawing them.
 void BM_EncodeOnly(benchmark::State& state) {
   if (!can_record(state)) return;
-  const int level = static_cast<int>(state.range(0));
+  const brix::snapshot::PngCompression compression{static_cast<int>(state.range(0)),
+                                                   state.range(1) != 0};
   const std::vector<Frame>& frames = five_mode_frames();
   const fs::path dir = scratch_dir();
   uintmax_t bytes = 0;
@@ -92,7 +92,7 @@ void BM_EncodeOnly(benchmark::State& state) {
     bytes = 0;
     for (const Frame& f : frames) {
       const std::string path = (dir / (f.name + ".png")).string();
-      brix::snapshot::write_png(path, f.surface, f.palette, level);
+      brix::snapshot::write_png(path, f.surface, f.palette, compression);
       bytes += fs::file_size(path);
     }
   }
@@ -106,11 +106,7 @@ void BM_RecordFiveModes(benchmark::State& state) {
   if (!can_record(state)) return;
   const int level = static_cast<int>(state.range(0));
   const fs::path dir = scratch_dir();
-  brix::console::VgaFont font;
-  if (!font.load(brix::console::VgaFont::kDefaultPath)) {
-    state.SkipWithError("cannot read the console font for the contact sheets");
-    return;
-  }
+  const brix::console::VgaFont font;
   double drawing = 0, encoding = 0, drawing_cpu = 0, encoding_cpu = 0, total = 0;
   for (auto _ : state) {
     Clock::duration in_png{};
@@ -119,32 +115,30 @@ void BM_RecordFiveModes(benchmark::State& state) {
     const auto start_all = Clock::now();
     const double start_cpu = thread_cpu_seconds();
     const RecordResult r = brix::recorder::record(
-        kAllModes,
-        {[&](const RecordedFrame& f) {
-           const double handler_start = thread_cpu_seconds();
-           benchmark::DoNotOptimize(brix::recorder::frame_hash(f.frame.surface, f.frame.palette));
-           const auto start = Clock::now();
-           const double png_start = thread_cpu_seconds();
-           brix::snapshot::write_png((dir / (f.name + ".png")).string(), f.frame.surface,
-                                     f.frame.palette, level);
-           const double png_end = thread_cpu_seconds();
-           in_png += Clock::now() - start;
-           png_cpu += png_end - png_start;
-           auto& sheet = sheets[f.mode];
-           if (!sheet)
-             sheet =
-                 std::make_unique<brix::recorder::ContactSheet>("mode " + std::to_string(f.mode));
-           sheet->add(f.name, f.frame.surface, f.frame.palette);
-           handlers_cpu += thread_cpu_seconds() - handler_start;
-         },
-         [&](int mode) {
-           const double sheet_start = thread_cpu_seconds();
-           const std::string path =
-               (dir / ("contact-mode" + std::to_string(mode) + ".png")).string();
-           brix::recorder::write_sheet_png(path, sheets[mode]->compose(font));
-           sheets.erase(mode);
-           handlers_cpu += thread_cpu_seconds() - sheet_start;
-         }});
+        kAllModes, {[&](const RecordedFrame& f) {
+                      const double handler_start = thread_cpu_seconds();
+                      const auto start = Clock::now();
+                      const double png_start = thread_cpu_seconds();
+                      brix::snapshot::write_png((dir / (f.name + ".png")).string(), f.frame.surface,
+                                                f.frame.palette, {level});
+                      const double png_end = thread_cpu_seconds();
+                      in_png += Clock::now() - start;
+                      png_cpu += png_end - png_start;
+                      auto& sheet = sheets[f.mode];
+                      if (!sheet)
+                        sheet = std::make_unique<brix::recorder::ContactSheet>(
+                            "mode " + std::to_string(f.mode));
+                      sheet->add(f.name, f.frame.surface, f.frame.palette);
+                      handlers_cpu += thread_cpu_seconds() - handler_start;
+                    },
+                    [&](int mode) {
+                      const double sheet_start = thread_cpu_seconds();
+                      const std::string path =
+                          (dir / ("contact-mode" + std::to_string(mode) + ".png")).string();
+                      brix::recorder::write_sheet_png(path, sheets[mode]->compose(font));
+                      sheets.erase(mode);
+                      handlers_cpu += thread_cpu_seconds() - sheet_start;
+                    }});
     total += std::chrono::duration<double>(Clock::now() - start_all).count();
     drawing += r.drawing_seconds;
     encoding += std::chrono::duration<double>(in_png).count();
@@ -168,15 +162,15 @@ BENCHMARK(BM_ScreensOnly)
     ->Arg(kFormerDefaultPolls)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeOnly)
-    ->Arg(brix::snapshot::kDefaultCompression)
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(6)
-    ->Arg(9)
+    ->Args({-1, 0})
+    ->Args({1, 0})
+    ->Args({6, 0})
+    ->Args({9, 0})
+    ->Args({1, 1})
+    ->Args({4, 1})
+    ->Args({6, 1})
+    ->Args({9, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordFiveModes)
-    ->Arg(brix::recorder::kFrameCompression)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordFiveModes)->Arg(-1)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr const char* kLine = "The quick brown fox jumps over a lazy do";  // 40
 constexpr int kGlyphs = 40;
 
 void setup_screen() {
-  brix::gfx::init_for_test(640, 480);
+  brix::test::fresh_screen(640, 480);
   brix::gfx::state().driver_path = BRIX_FONT_DIR;
 }
 

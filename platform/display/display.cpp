@@ -48,11 +48,10 @@ void Display::text_output(std::string_view text) {
 }
 
 int shaped_height(int mode) {
-  const gfx::State& s = gfx::state();
   int xasp = 1, yasp = 1;
-  if (mode >= 0 && static_cast<size_t>(mode) < s.driver.modes.size()) {
-    xasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].xasp);
-    yasp = std::max(1, s.driver.modes[static_cast<size_t>(mode)].yasp);
+  if (const gfx::ModeInfo* m = gfx::mode_info(mode)) {
+    xasp = std::max(1, m->xasp);
+    yasp = std::max(1, m->yasp);
   }
   const int h = std::max(1, gfx::visible_frame().height);
   return std::max(1, static_cast<int>(int64_t{h} * yasp / xasp));

@@ -225,12 +225,6 @@ WindowDisplay::Shown WindowDisplay::shown() {
   const gfx::State& s = gfx::state();
   if (!text_mode_)
     return {&gfx::visible_frame(), &s.palette, s.palette_serial, shape_width_, shape_height_};
-  if (!font_tried_) {
-    font_tried_ = true;
-    if (!font_.load(console::VgaFont::kDefaultPath))
-      std::fprintf(stderr, "text screen: cannot read the font %s\n",
-                   console::VgaFont::kDefaultPath);
-  }
   if (text_surface_.width == 0 || text_screen_.serial() != shown_text_serial_)
     render_text_screen(text_screen_, font_, text_surface_);
   // The text screen keeps the 4:3 shape too, as on a monitor.

@@ -98,7 +98,6 @@ class WindowDisplay final : public Display {
   console::ByteKeyReader stdin_keys_;
 
   console::VgaFont font_;
-  bool font_tried_ = false;
   gfx::Surface text_surface_;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/display/window_keys.h"
 
+#include <cstring>
+
+#include "platform/console/font/pc_code_page.h"
+#include "platform/console/font/utf8.h"
 #include "platform/console/key_codes.h"
-#include "platform/console/vga_font.h"
 
 namespace brix::display {
 namespace {
@@ -58,14 +61,6 @@ int control_code(const SDL_Keysym& key) {
   return 0;
 }
 
-// The PC character of a Unicode character, 0 if it has none.
-int pc_code(uint32_t cp) {
-  if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);
-  for (int c = 0x80; c < 0x100; ++c)
-    if (console::cp437_to_unicode(static_cast<uint8_t>(c)) == cp) return c;
-  return 0;
-}
-
 }  // namespace
 
 WindowCommand window_command(const SDL_Keysym& key) {
@@ -86,14 +81,11 @@ void push_key(console::KeyQueue& keys, const SDL_Keysym& key) {
 }
 
 void push_text(console::KeyQueue& keys, const char* utf8) {
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p != 0) {
-    uint32_t cp = *p++;
-    int extra = cp < 0x80 ? 0 : cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : 1;
-    if (extra > 0) cp &= 0x3Fu >> extra;
-    for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) cp = (cp << 6) | (*p++ & 0x3F);
-    if (const int code = pc_code(cp)) keys.push(console::ascii_key(code));
-  }
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8);
+  const uint8_t* end = p + std::strlen(utf8);
+  while (p < end)
+    if (const uint8_t code = console::pc_code_of(console::next_utf8(p, end)))
+      keys.push(console::ascii_key(code));
 }
 
 }  // namespace brix::display

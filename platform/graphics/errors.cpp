@@ -65,7 +65,7 @@ int graphresult() {
 }
 
 char* grapherrormsg(int errorcode) {
-  static char text[128];
+  char(&text)[128] = brix::gfx::context().session.error_message;
   const std::string* file = file_named_by(errorcode);
   if (file != nullptr && !file->empty())
     std::snprintf(text, sizeof text, "%s (%s)", message_for(errorcode), file->c_str());

@@ -2,12 +2,13 @@
 #include <cctype>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <graphics.h>
 #include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/driver_file.h"
+#include "platform/graphics/regular_file.h"
 #include "platform/graphics/state.h"
-#include "platform/graphics/text/font_cache.h"
 
 namespace brix::gfx {
 namespace {
@@ -35,13 +36,13 @@ bool valid_driver_name(const char* name) {
 }
 
 int install(const char* name, int (*detect)(), int16_t (*detect16)()) {
-  State& s = state();
+  std::vector<UserDriver>& drivers = context().user_drivers;
   if (!valid_driver_name(name)) {
     set_error(grError);
     return grError;
   }
-  for (size_t i = 0; i < s.user_drivers.size(); ++i) {
-    UserDriver& d = s.user_drivers[i];
+  for (size_t i = 0; i < drivers.size(); ++i) {
+    UserDriver& d = drivers[i];
     if (!same_name(d.name, name)) continue;
     if (detect != nullptr || detect16 != nullptr) {
       d.detect = detect;
@@ -49,24 +50,18 @@ int install(const char* name, int (*detect)(), int16_t (*detect16)()) {
     }
     return kFirstUserDriver + static_cast<int>(i);
   }
-  if (s.user_drivers.size() >= static_cast<size_t>(kMaxUserDrivers)) {
+  if (drivers.size() >= static_cast<size_t>(kMaxUserDrivers)) {
     set_error(grError);
     return grError;
   }
-  s.user_drivers.push_back(UserDriver{name, detect, detect16});
-  return kFirstUserDriver + static_cast<int>(s.user_drivers.size()) - 1;
+  drivers.push_back(UserDriver{name, detect, detect16});
+  return kFirstUserDriver + static_cast<int>(drivers.size()) - 1;
 }
 
 int run_detect(const UserDriver& d) {
   if (d.detect != nullptr) return d.detect();
   if (d.detect16 != nullptr) return d.detect16();
   return grError;
-}
-
-std::string join_path(const std::string& dir, const std::string& file) {
-  if (dir.empty()) return file;
-  const char last = dir.back();
-  return last == '/' || last == '\\' ? dir + file : dir + "/" + file;
 }
 
 void fail(int* driver, int code) {
@@ -104,6 +99,7 @@ int installuserdriver(const char* name, int16_t (*detect)()) {
 
 void initgraph(int* driver, int* mode, const char* path) {
   State& s = state();
+  const std::vector<UserDriver>& drivers = context().user_drivers;
   if (driver == nullptr || mode == nullptr) {
     set_error(grError);
     return;
@@ -112,8 +108,8 @@ void initgraph(int* driver, int* mode, const char* path) {
   int number = *driver;
   int wanted_mode = *mode;
   if (number == DETECT) {
-    for (size_t i = 0; i < s.user_drivers.size() && number == DETECT; ++i) {
-      const int found = run_detect(s.user_drivers[i]);
+    for (size_t i = 0; i < drivers.size() && number == DETECT; ++i) {
+      const int found = run_detect(drivers[i]);
       if (found >= 0) {
         number = kFirstUserDriver + static_cast<int>(i);
         wanted_mode = found;
@@ -127,26 +123,29 @@ void initgraph(int* driver, int* mode, const char* path) {
   const std::string dir = path != nullptr ? path : "";
   DriverFileResult loaded;
   std::string name;
+  std::string file;                 // the driver file read, if any, named in error messages
   if (is_classic_driver(number)) {  // built in: the path only says where fonts are
     loaded.driver = classic_driver(number);
     name = loaded.driver.name;
   } else {
     const long index = static_cast<long>(number) - kFirstUserDriver;
-    if (index < 0 || index >= static_cast<long>(s.user_drivers.size()))
+    if (index < 0 || index >= static_cast<long>(drivers.size()))
       return fail(driver, grInvalidDriver);
-    name = s.user_drivers[static_cast<size_t>(index)].name;
-    s.driver_file = name + ".BGI";
-    loaded = load_driver_file(join_path(dir, s.driver_file));
-    if (loaded.error == grFileNotFound && !dir.empty()) loaded = load_driver_file(s.driver_file);
+    name = drivers[static_cast<size_t>(index)].name;
+    file = name + ".BGI";
+    s.driver_file = file;
+    loaded = load_driver_file(join_path(dir, file));
+    if (loaded.error == grFileNotFound && !dir.empty()) loaded = load_driver_file(file);
     if (loaded.error != grOk) return fail(driver, loaded.error);
   }
   if (wanted_mode < loaded.driver.lowest_mode ||
       wanted_mode >= static_cast<int>(loaded.driver.modes.size()))
     return fail(driver, grInvalidMode);
-  if (!make_surface(loaded.driver.modes[static_cast<size_t>(wanted_mode)])) {
-    s.initialized = s.driver_loaded = false;
+  // Whatever an earlier session loaded or set goes; fonts load again from the new path.
+  reset_session();
+  s.driver_file = file;
+  if (!make_surface(loaded.driver.modes[static_cast<size_t>(wanted_mode)]))
     return fail(driver, grNoLoadMem);
-  }
 
   s.driver = std::move(loaded.driver);
   s.driver.name = name;
@@ -216,17 +215,9 @@ void restorecrtmode() {
 }
 
 void closegraph() {
-  State& s = state();
-  if (!s.initialized) return;
-  s.initialized = false;
-  s.text_mode = false;
-  s.driver_loaded = false;
-  s.surface.resize(0, 0);
-  s.surface.pixels.shrink_to_fit();
-  s.viewport = {0, 0, -1, -1, true};
-  s.cp_x = s.cp_y = 0;
-  unload_fonts();
-  ++s.content_serial;
+  if (!state().initialized) return;
+  // The surface, the fonts and every buffer are freed; only the driver table stays.
+  reset_session();
   if (GraphicsObserver* o = observer()) o->graphics_closed();
 }
 

@@ -40,13 +40,7 @@ int getpalettesize() {
 }
 
 palettetype* getdefaultpalette() {
-  static palettetype defaults = [] {
-    palettetype p{};
-    p.size = MAXCOLORS + 1;
-    for (int i = 0; i <= MAXCOLORS; ++i) p.colors[i] = static_cast<signed char>(i);
-    return p;
-  }();
-  return &defaults;
+  return &context().session.default_palette_record;
 }
 
 void setpalette(int colornum, int color) {

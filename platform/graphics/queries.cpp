@@ -36,12 +36,11 @@ char* getdrivername() {
 }
 
 char* getmodename(int mode_number) {
-  static char invalid[] = "invalid mode";
   State& s = state();
   if (mode_number < s.driver.lowest_mode ||
       mode_number >= static_cast<int>(s.driver.modes.size())) {
     set_error(grInvalidMode);
-    return invalid;
+    return context().session.invalid_mode_name;
   }
   return s.driver.modes[static_cast<size_t>(mode_number)].name.data();
 }

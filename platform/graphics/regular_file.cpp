@@ -22,4 +22,10 @@ std::FILE* open_regular_file(const std::string& path) {
   return f;
 }
 
+std::string join_path(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  const char last = dir.back();
+  return last == '/' || last == '\\' ? dir + name : dir + "/" + name;
+}
+
 }  // namespace brix::gfx

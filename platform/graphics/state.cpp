@@ -7,8 +7,6 @@
 namespace brix::gfx {
 namespace {
 
-GraphicsObserver* g_observer = nullptr;
-
 constexpr std::array<std::array<uint8_t, 8>, 12> kFillPatterns = {{
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL (background colour)
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
@@ -29,14 +27,22 @@ constexpr uint16_t kLineMasks[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 }  // namespace
 
 namespace detail {
-State g_state;
+Context g_context;
+constinit GraphicsObserver* g_observer = nullptr;
 }  // namespace detail
 
-void set_observer(GraphicsObserver* o) {
-  g_observer = o;
-}
-GraphicsObserver* observer() {
-  return g_observer;
+void reset_session() {
+  Session& session = context().session;
+  State& s = session.state;
+  const uint32_t content_serial = s.content_serial, palette_serial = s.palette_serial;
+  const int error = s.error;
+  std::string driver_file = std::move(s.driver_file), font_file = std::move(s.font_file);
+  session = Session{};
+  s.content_serial = content_serial + 1;
+  s.palette_serial = palette_serial + 1;
+  s.error = error;
+  s.driver_file = std::move(driver_file);
+  s.font_file = std::move(font_file);
 }
 
 uint16_t line_mask(int style, uint16_t user_pattern) {
@@ -49,11 +55,15 @@ std::array<uint8_t, 8> fill_pattern_bits(int style) {
   return state().user_fill;
 }
 
-const ModeInfo* current_mode_info() {
+const ModeInfo* mode_info(int mode) {
   const State& s = state();
-  if (!s.driver_loaded || s.mode < 0 || s.mode >= static_cast<int>(s.driver.modes.size()))
+  if (!s.driver_loaded || mode < 0 || mode >= static_cast<int>(s.driver.modes.size()))
     return nullptr;
-  return &s.driver.modes[static_cast<size_t>(s.mode)];
+  return &s.driver.modes[static_cast<size_t>(mode)];
+}
+
+const ModeInfo* current_mode_info() {
+  return mode_info(state().mode);
 }
 
 void reset_drawing_state() {
@@ -91,18 +101,6 @@ void reset_settings() {
     }
   }
   ++s.palette_serial;
-}
-
-void init_for_test(int width, int height) {
-  State& s = state();
-  s = State{};
-  s.driver.name = "TEST";
-  s.driver.modes = {ModeInfo{width, height, 10000, 10000, "TEST MODE"}};
-  s.driver.default_palette = make_default_palette();
-  s.driver_loaded = true;
-  s.initialized = true;
-  s.surface.resize(width, height);
-  reset_drawing_state();
 }
 
 }  // namespace brix::gfx

@@ -1,13 +1,27 @@
-// The library's one drawing state: the surface, the loaded driver and every setting.
+// The graphics library's one context: everything it remembers between calls, in one object.
 // Internal to the platform; programs use graphics.h.
+//
+// Where the platform keeps state, all of it (each with the way back to its start):
+// - graphics, this Context: the program's wiring (the user driver table, the observer) and
+//   one session of graphics (State: surface, driver, settings, the raster kernels' buffers;
+//   the stroked fonts and their glyphs; the records handed out). reset_session() starts a
+//   session afresh; initgraph and closegraph call it, and so do the tests' fresh screens.
+// - the active display: platform/display/display.h, set_active(nullptr) (chosen again at the
+//   next need).
+// - the video BIOS adapter: platform/bios/bios.h, install_adapter(nullptr) (the emulated one).
+// - the random generator's seed: platform/runtime/dosrt.h, srand(1) (a fresh program's).
+// - the terminal while a display holds it: platform/display/terminal_session.h, restore().
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <graphics.h>
+#include "platform/graphics/raster/polygon_scratch.h"
+#include "platform/graphics/text/stroked_font.h"
 #include "platform/surface/surface.h"
 
 namespace brix::gfx {
@@ -68,9 +82,8 @@ class GraphicsObserver {
   virtual void graphics_closed() = 0;           // closegraph
 };
 
+// What one session of graphics draws with, from initgraph to closegraph.
 struct State {
-  std::vector<UserDriver> user_drivers;  // kept across closegraph, as installed
-
   bool initialized = false;  // initgraph succeeded and closegraph not yet called
   bool text_mode = false;    // between restorecrtmode and setgraphmode
   int error = grOk;          // what graphresult reports next
@@ -89,8 +102,8 @@ struct State {
   uint32_t content_serial = 0;  // bumped by anything that changes pixels
   uint32_t palette_serial = 0;  // bumped by anything that changes the palette
 
-  Viewport viewport;
-  int cp_x = 0, cp_y = 0;  // current position, viewport-relative
+  Viewport viewport{0, 0, -1, -1, true};  // empty until a mode gives the surface a size
+  int cp_x = 0, cp_y = 0;                 // current position, viewport-relative
 
   int color = 0;
   int bkcolor = 0;
@@ -106,27 +119,71 @@ struct State {
 
   TextSettings text;
   arccoordstype last_arc{};
+
+  PolygonScratch polygon_scratch;  // buffers fillpoly reuses; nothing in them outlives a call
+};
+
+// Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files.
+constexpr int kFontNumbers = 11;
+
+// Everything of a session; reset_session() replaces it with a fresh one.
+struct Session {
+  State state;
+  std::array<std::optional<LoadedFont>, kFontNumbers> fonts;  // stroked fonts as loaded
+  // Records handed out by pointer, which a program may write into.
+  palettetype default_palette_record = {
+      MAXCOLORS + 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};  // getdefaultpalette
+  char error_message[128] = {};                                                // grapherrormsg
+  char invalid_mode_name[16] = "invalid mode";  // getmodename of a mode the driver lacks
+};
+
+struct Context {
+  // The program's wiring, kept for the life of the process. (The observer of the lifecycle,
+  // wiring too, is kept beside it: a static initialiser may set it before this is built.)
+  std::vector<UserDriver> user_drivers;  // installuserdriver's table, as installed
+  Session session;
 };
 
 namespace detail {
-// Storage of the one state; reach it through state(). No static initialiser of the platform
+// Storage of the one context; reach it through context() and state(). No static initialiser
 // uses it, so the order in which globals are built does not matter.
-extern State g_state;
+extern Context g_context;
+// The display layer when the program has one; constant-initialised, so set_observer works
+// from any static initialiser.
+extern constinit GraphicsObserver* g_observer;
 }  // namespace detail
 
-// The one state of the process; inline so the hot drawing calls reach it without a call.
-inline State& state() {
-  return detail::g_state;
+inline Context& context() {
+  return detail::g_context;
 }
+
+// The drawing state of the session; inline so the hot drawing calls reach it without a call.
+inline State& state() {
+  return detail::g_context.session.state;
+}
+
+// Starts a fresh session: no surface, no driver, default settings, no fonts, empty buffers.
+// The wiring stays; the change serials keep counting up, so displays see the change; and the
+// error report (the pending code, the files its message names) stays for a program that reads
+// it after closegraph.
+void reset_session();
 
 // Records an error for graphresult.
 inline void set_error(int code) {
   state().error = code;
 }
 
-void set_observer(GraphicsObserver* observer);
-GraphicsObserver* observer();
+// The observer of the lifecycle (nullptr: none, the start value).
+inline void set_observer(GraphicsObserver* o) {
+  detail::g_observer = o;
+}
+inline GraphicsObserver* observer() {
+  return detail::g_observer;
+}
 
+// A mode of the loaded driver (size, pixel shape, name), or nullptr when no driver is loaded
+// or it has no such mode: the one place a mode's facts are looked up.
+const ModeInfo* mode_info(int mode);
 // The mode in force, or nullptr while no driver is loaded.
 const ModeInfo* current_mode_info();
 
@@ -135,10 +192,6 @@ void reset_drawing_state();
 
 // The same without touching the pixels (graphdefaults).
 void reset_settings();
-
-// Makes a blank surface of the given size with default settings, as if a mode of
-// that size had been entered; for tests that need no driver file.
-void init_for_test(int width, int height);
 
 // The 16-bit mask of a line style (style 4: the user's mask).
 uint16_t line_mask(int style, uint16_t user_pattern);

@@ -1,6 +1,7 @@
 #include "platform/snapshot/png_snapshot.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -24,7 +25,7 @@ struct PngPicture {
   size_t row_bytes = 0;
 };
 
-bool encode(FILE* file, const PngPicture& picture, int compression) {
+bool encode(FILE* file, const PngPicture& picture, const PngCompression& compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -33,12 +34,11 @@ bool encode(FILE* file, const PngPicture& picture, int compression) {
     return false;
   }
   png_init_io(png, file);
-  if (compression >= 0 && compression <= 9) {
-    png_set_compression_level(png, compression);
-    // A chosen level is a choice of speed: skip the filter search, which costs more than
-    // it saves on pictures of flat colours.
+  if (compression.level >= 0 && compression.level <= 9) {
+    png_set_compression_level(png, compression.level);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   }
+  if (compression.run_length) png_set_compression_strategy(png, Z_RLE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                static_cast<png_uint_32>(picture.height), 8, picture.colour_type, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -52,7 +52,8 @@ bool encode(FILE* file, const PngPicture& picture, int compression) {
 }
 
 // Encodes into path.part and renames it over path only when everything was written.
-bool write_file(const std::string& path, const PngPicture& picture, int compression) {
+bool write_file(const std::string& path, const PngPicture& picture,
+                const PngCompression& compression) {
   if (picture.width <= 0 || picture.height <= 0) return false;
   const std::string partial = path + ".part";
   bool ok = false;
@@ -69,7 +70,7 @@ bool write_file(const std::string& path, const PngPicture& picture, int compress
 }  // namespace
 
 bool write_png(const std::string& path, const gfx::Surface& surface, const gfx::Palette256& palette,
-               int compression) {
+               const PngCompression& compression) {
   if (surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) return false;
   png_color colours[256];
   for (int i = 0; i < 256; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
@@ -79,7 +80,8 @@ bool write_png(const std::string& path, const gfx::Surface& surface, const gfx::
                     compression);
 }
 
-bool write_rgb_png(const std::string& path, const RgbImage& image, int compression) {
+bool write_rgb_png(const std::string& path, const RgbImage& image,
+                   const PngCompression& compression) {
   if (image.rgb.size() < static_cast<size_t>(image.width) * image.height * 3) return false;
   return write_file(path,
                     {image.width, image.height, PNG_COLOR_TYPE_RGB, nullptr, image.rgb.data(),

@@ -13,14 +13,21 @@ namespace brix::snapshot {
 // zlib's level for the writers: the library's default balance, or 0 (stored) to 9 (smallest).
 constexpr int kDefaultCompression = -1;
 
-// Writes the surface with its palette; false (and no file left behind) on any failure. A
-// compression level of 1-3 writes several times faster, for recordings of many frames.
+// How the writers compress. A chosen level skips the row filters, which cost more than they save
+// on pictures of flat colour; run-length matching suits indexed frames, whose repeats are mostly
+// runs of one index, and is several times faster than zlib's general search.
+struct PngCompression {
+  int level = kDefaultCompression;
+  bool run_length = false;
+};
+
+// Writes the surface with its palette; false (and no file left behind) on any failure.
 bool write_png(const std::string& path, const brix::gfx::Surface& surface,
-               const brix::gfx::Palette256& palette, int compression = kDefaultCompression);
+               const brix::gfx::Palette256& palette, const PngCompression& compression = {});
 
 // Writes the picture as 24-bit RGB; false (and no file left behind) on any failure.
 bool write_rgb_png(const std::string& path, const RgbImage& image,
-                   int compression = kDefaultCompression);
+                   const PngCompression& compression = {});
 
 // The current frame of the graphics state.
 bool write_current_frame(const std::string& path);

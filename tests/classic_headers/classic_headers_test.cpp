@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 extern "C" {
 int classic_c_gnu89(void);
@@ -32,7 +33,7 @@ TEST(ClassicHeaders, ProgramsOfEveryStandardDrawThroughTheHeader) {
       {"c++20", classic_cxx_20},
   };
   for (const Program& p : programs) {
-    brix::gfx::state() = brix::gfx::State{};
+    brix::test::reset_graphics();
     EXPECT_EQ(p.run(), 0) << p.standard << ": the check on this line of the program failed";
   }
 }

@@ -9,101 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "converter_process.h"
+#include "tests/converters/converter_process.h"
+#include "tests/converters/picture_model.h"
 
 namespace {
 
+using converter_test::Bytes;
+using converter_test::entries_in;
+using converter_test::Expected;
+using converter_test::field;
+using converter_test::hand_made_bmp;
+using converter_test::kLimitFileSize;
+using converter_test::model;
+using converter_test::put;
 using converter_test::read_bytes;
 using converter_test::run_program;
 using converter_test::ScratchFolder;
 using converter_test::write_bytes;
-using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint8_t kKey = 0x5A;  // the picture scramble key the README states
 const std::string kProgram = BMPCONV_PATH;
-
-std::uint32_t field(const Bytes& file, std::size_t offset, int length) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < length; ++i) value |= std::uint32_t{file.at(offset + i)} << (8 * i);
-  return value;
-}
-
-std::uint8_t byte_or_missing(const Bytes& file, std::uint64_t offset) {
-  return offset < file.size() ? file[offset] : 0xFF;
-}
-
-struct Expected {
-  std::string report;
-  Bytes file;
-};
-
-std::string hex(std::uint64_t value) {
-  std::ostringstream text;
-  text << std::hex << value;
-  return text.str();
-}
-
-// What a conversion must print and write, for a source that holds the header fields.
-Expected model(const Bytes& bmp, const std::string& from, const std::string& to) {
-  const std::uint32_t offset = field(bmp, 10, 4);
-  const std::uint32_t width = field(bmp, 18, 2);
-  const std::uint32_t height = field(bmp, 22, 2);
-  const std::uint8_t bits = bmp.at(28);
-  Expected e;
-  e.report = "\nTransform [" + from + "] to [" + to + "]....\n\npic data offset:[0x" + hex(offset) +
-             "]\n         colors:2**[0x" + hex(bits) + "]\n";
-  e.file.push_back(bits ^ kKey);
-  if (bits != 4 && bits != 8) {
-    e.report += "\nYour file is not a 16 or 256 colors bmp file.\n";
-    return e;
-  }
-  const std::uint32_t colours = bits == 8 ? 256 : 16;
-  const std::uint32_t size = bits == 8 ? width * height : (width * height) / 2;
-  e.report += "          width:[0x" + hex(width) + "=" + std::to_string(width) + "]\n" +
-              "         height:[0x" + hex(height) + "=" + std::to_string(height) + "]\n" +
-              "   Palette size:[" + std::to_string(colours) + "]x[3]\n" + "  pic data size:[" +
-              std::to_string(size) + "=" + std::to_string(size / 1024) +
-              "k]\n\n\nDeal with Palette....\n\nTransformed successfully.\n";
-  for (std::uint32_t v : {width & 0xFF, width >> 8, height & 0xFF, height >> 8}) {
-    e.file.push_back(static_cast<std::uint8_t>(v) ^ kKey);
-  }
-  for (std::uint8_t v : {246, 24, 20, 26, 16, 31}) e.file.push_back(v);
-  for (std::uint32_t i = 0; i < colours; ++i) {
-    for (int component : {2, 1, 0})
-      e.file.push_back(byte_or_missing(bmp, 54 + 4 * i + component) ^ kKey);
-  }
-  for (std::uint32_t i = 0; i < size; ++i)
-    e.file.push_back(byte_or_missing(bmp, std::uint64_t{offset} + i));
-  return e;
-}
-
-void put(Bytes& file, std::size_t offset, std::uint32_t value, int length) {
-  if (file.size() < offset + length) file.resize(offset + length);
-  for (int i = 0; i < length; ++i) file[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// A BMP laid out by hand: headers, a colour table of distinct entries, numbered pixel bytes.
-Bytes hand_made_bmp(int bits, std::uint32_t width, std::uint32_t height, std::size_t keep) {
-  Bytes file{'B', 'M'};
-  const std::uint32_t colours = bits <= 8 ? 1u << bits : 0;
-  const std::uint32_t row = ((width * bits + 31) / 32) * 4;
-  const std::uint32_t offset = 54 + 4 * colours;
-  put(file, 2, offset + row * height, 4);
-  put(file, 10, offset, 4);
-  put(file, 14, 40, 4);
-  put(file, 18, width, 4);
-  put(file, 22, height, 4);
-  put(file, 26, 1, 2);
-  put(file, 28, bits, 2);
-  put(file, 34, row * height, 4);
-  for (std::uint32_t i = 0; i < colours; ++i) put(file, 54 + 4 * i, 0x00C08040u + i * 0x010305u, 4);
-  const std::uint64_t pixel_bytes = std::uint64_t{row} * height;
-  for (std::uint64_t i = 0; i < pixel_bytes && file.size() < keep; ++i) {
-    file.push_back(static_cast<std::uint8_t>(i * 7 + 3));
-  }
-  if (keep < file.size()) file.resize(keep);
-  return file;
-}
 
 void expect_conversion(const ScratchFolder& folder, const Bytes& bmp) {
   write_bytes(folder / "in.bmp", bmp);
@@ -287,21 +211,13 @@ TEST(Bmpconv, FailedWriteOrReadIsReportedWithStatus1) {
   EXPECT_EQ(result.output, "\nSome errors:can't read [folder.bmp]: Is a directory.\n");
 }
 
-const std::string kLimitFileSize = "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"";
-
-std::size_t entries_in(const std::filesystem::path& folder) {
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
-  return entries;
-}
-
 // A file size limit makes a write to a regular file fail part-way, as a full disk would.
 TEST(Bmpconv, WriteFailingPartWayKeepsTheOldDestination) {
   ScratchFolder folder;
   write_bytes(folder / "in.bmp", hand_made_bmp(8, 1024, 512, SIZE_MAX));
   write_bytes(folder / "out.pic", {1, 2, 3});
   const auto result =
-      run_program("/bin/sh", {"-c", kLimitFileSize, kProgram, "in.bmp", "out.pic"}, folder.path());
+      converter_test::run_script(kLimitFileSize, kProgram, {"in.bmp", "out.pic"}, folder.path());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_NE(result.output.find("\nSome errors:can't write [out.pic]: File too large.\n"),
             std::string::npos)

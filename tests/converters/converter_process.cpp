@@ -1,4 +1,4 @@
-#include "converter_process.h"
+#include "tests/converters/converter_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,52 +8,24 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace converter_test {
+namespace {
 
-ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          const std::filesystem::path& folder) {
-  // Output goes to an unnamed file rather than a pipe, so a long report can never block the
-  // child, and not into folder, which the program's user may not be allowed to write to.
-  std::unique_ptr<FILE, int (*)(FILE*)> output_file(std::tmpfile(), &std::fclose);
-  if (!output_file) throw std::runtime_error("cannot make a file for the output of " + program);
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_adddup2(&actions, fileno(output_file.get()), STDOUT_FILENO);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + program);
-
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost " + program);
-  ProcessResult result;
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::rewind(output_file.get());
+// Everything written to an unnamed file, read from its start.
+std::string text_of(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
   char buffer[4096];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, output_file.get())) > 0) {
-    result.output.append(buffer, got);
-  }
-  result.peak_memory_kib = usage.ru_maxrss;
-  return result;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  std::fclose(file);
+  return text;
 }
-
-namespace {
 
 // The first folder on the way to path that users other than its owner may not traverse.
 std::optional<std::filesystem::path> closed_folder_on_the_way(const std::filesystem::path& path) {
@@ -67,33 +39,96 @@ std::optional<std::filesystem::path> closed_folder_on_the_way(const std::filesys
 
 }  // namespace
 
-UnprivilegedRun run_unprivileged(const std::string& program, const std::vector<std::string>& args,
-                                 const std::filesystem::path& folder,
-                                 const std::string& converter) {
-  const std::string setpriv = "/usr/bin/setpriv";
-  if (geteuid() == 0 && access(setpriv.c_str(), X_OK) != 0) {
-    return {std::nullopt, "running as root without setpriv: no unprivileged user to run as"};
-  }
-  const ScratchFolder programs;
-  const std::filesystem::path copy = programs / std::filesystem::path(converter).filename();
-  std::filesystem::copy_file(converter, copy);
-  std::filesystem::permissions(copy, std::filesystem::perms(0755));
-  for (const std::filesystem::path& reached : {copy, folder / "."}) {
-    if (const auto closed = closed_folder_on_the_way(reached); closed && geteuid() == 0) {
-      return {std::nullopt, "the temporary folder lies in " + closed->string() +
-                                ", which an unprivileged user cannot traverse"};
-    }
+RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& args,
+                               const std::filesystem::path& folder) {
+  // Output goes to files rather than pipes, so a long report can never block the child.
+  output_ = std::tmpfile();
+  errors_ = std::tmpfile();
+  if (output_ == nullptr || errors_ == nullptr) {
+    throw std::runtime_error("cannot make files for the output of " + program);
   }
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
-  for (std::string& word : words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_adddup2(&actions, fileno(output_), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fileno(errors_), STDERR_FILENO);
+  const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + program);
+}
+
+RunningProgram::~RunningProgram() {
+  if (pid_ > 0) wait();
+}
+
+ProcessResult RunningProgram::wait() {
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(pid_, &status, 0, &usage) != pid_) throw std::runtime_error("lost a program");
+  pid_ = -1;
+  ProcessResult result;
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  result.output = text_of(output_);
+  result.errors = text_of(errors_);
+  result.peak_memory_kib = usage.ru_maxrss;
+  return result;
+}
+
+ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& folder) {
+  return RunningProgram(program, args, folder).wait();
+}
+
+ProcessResult run_script(const std::string& script, const std::string& program,
+                         const std::vector<std::string>& args,
+                         const std::filesystem::path& folder) {
+  std::vector<std::string> words{"-c", script, program};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program("/bin/sh", words, folder);
+}
+
+UnprivilegedCommand::UnprivilegedCommand(const std::string& program,
+                                         const std::vector<std::string>& args,
+                                         const std::filesystem::path& folder,
+                                         const std::string& converter) {
+  words_.push_back(program);
+  words_.insert(words_.end(), args.begin(), args.end());
+  const std::string setpriv = "/usr/bin/setpriv";
+  const bool root = geteuid() == 0;
+  if (root && access(setpriv.c_str(), X_OK) != 0) {
+    skip_reason_ = "running as root without setpriv: no unprivileged user to run as";
+    return;
+  }
+  const std::filesystem::path copy = programs_ / std::filesystem::path(converter).filename();
+  std::filesystem::copy_file(converter, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms(0755));
+  for (const std::filesystem::path& reached : {copy, folder / "."}) {
+    if (const auto closed = closed_folder_on_the_way(reached); closed && root) {
+      skip_reason_ = "the temporary folder lies in " + closed->string() +
+                     ", which an unprivileged user cannot traverse";
+      return;
+    }
+  }
+  for (std::string& word : words_) {
     if (word == converter) word = copy.string();
   }
-  if (geteuid() != 0) {
-    return {run_program(words[0], {words.begin() + 1, words.end()}, folder), ""};
-  }
-  words.insert(words.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
-  return {run_program(setpriv, words, folder), ""};
+  if (root)
+    words_.insert(words_.begin(), {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
+}
+
+UnprivilegedRun run_unprivileged(const std::string& program, const std::vector<std::string>& args,
+                                 const std::filesystem::path& folder,
+                                 const std::string& converter) {
+  const UnprivilegedCommand command(program, args, folder, converter);
+  if (!command.skip_reason().empty()) return {std::nullopt, command.skip_reason()};
+  return {run_program(command.program(), command.args(), folder), ""};
 }
 
 ProcessResult run_with_time_limit(const std::string& program, const std::vector<std::string>& args,
@@ -147,6 +182,18 @@ void write_bytes(const std::filesystem::path& file, const std::vector<std::uint8
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+}
+
+std::size_t entries_in(const std::filesystem::path& folder) {
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+  return entries;
+}
+
+ino_t inode_of(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return 0;
+  return status.st_ino;
 }
 
 }  // namespace converter_test

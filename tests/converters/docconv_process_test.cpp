@@ -8,17 +8,25 @@
 #include <utility>
 #include <vector>
 
-#include "converter_process.h"
+#include "tests/converters/converter_process.h"
+#include "tests/converters/text_model.h"
 
 namespace {
 
+using converter_test::Bytes;
+using converter_test::entries_in;
+using converter_test::joined;
+using converter_test::kLimitFileSize;
+using converter_test::model_file;
+using converter_test::model_pages;
 using converter_test::read_bytes;
+using converter_test::repeated;
+using converter_test::run_of;
 using converter_test::run_program;
 using converter_test::ScratchFolder;
 using converter_test::write_bytes;
-using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint8_t kKey = 0xA5;  // the text scramble key the README states
+using converter_test::kTextKey;
 const std::string kProgram = DOCCONV_PATH;
 const std::string kTooManyPages =
     "\nYour file is too long: a scrambled text file holds at most 19 pages of 31 lines (588 "
@@ -30,46 +38,6 @@ std::string console(const std::string& from, const std::string& to, const std::s
 }
 
 const std::string kSuccess = "\nTransformed successfully.\n";
-
-// The page starts of a text, or nothing when the header cannot hold them.
-std::optional<std::vector<std::uint32_t>> model_pages(const Bytes& text) {
-  std::vector<std::uint32_t> starts{40};
-  int carriage_returns = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != 13 || ++carriage_returns % 31 != 0) continue;
-    starts.push_back(static_cast<std::uint32_t>(40 + i + 1));
-    if (starts.size() > 19 || starts.back() > 65535) return std::nullopt;
-  }
-  return starts;
-}
-
-Bytes model_file(const Bytes& text, const std::vector<std::uint32_t>& starts) {
-  Bytes file(40, 0);
-  file.reserve(40 + text.size());
-  file[0] = static_cast<std::uint8_t>(starts.size());
-  for (std::size_t k = 0; k < starts.size(); ++k) {
-    file[1 + 2 * k] = starts[k] & 0xFF;
-    file[2 + 2 * k] = static_cast<std::uint8_t>(starts[k] >> 8);
-  }
-  for (std::uint8_t b : text) file.push_back(b ^ kKey);
-  return file;
-}
-
-Bytes repeated(const std::string& line, int times) {
-  Bytes text;
-  for (int i = 0; i < times; ++i) text.insert(text.end(), line.begin(), line.end());
-  return text;
-}
-
-Bytes run_of(char c, std::size_t length) {
-  return Bytes(length, static_cast<std::uint8_t>(c));
-}
-
-Bytes joined(const Bytes& a, const Bytes& b) {
-  Bytes text = a;
-  text.insert(text.end(), b.begin(), b.end());
-  return text;
-}
 
 Bytes every_byte_value() {
   Bytes text;
@@ -131,7 +99,7 @@ TEST(Docconv, ThirtyOneLinesGiveTheDocumentedIndex) {
   const Bytes written = read_bytes(folder / "out.doc");
   ASSERT_EQ(written.size(), 164u);
   EXPECT_EQ(Bytes(written.begin(), written.begin() + 5), (Bytes{2, 40, 0, 163, 0}));
-  EXPECT_EQ(written[163], '\n' ^ kKey);
+  EXPECT_EQ(written[163], '\n' ^ kTextKey);
 }
 
 struct RefusedCase {
@@ -158,11 +126,7 @@ TEST_P(DocconvRefusesText, KeepsAnyOldDestinationAndLeavesNoNewOne) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "new.doc"));
   EXPECT_EQ(read_bytes(folder / "old.doc"), (Bytes{9, 8, 7}));
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    ++entries;
-  }
-  EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
+  EXPECT_EQ(entries_in(folder.path()), 2u) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,19 +218,13 @@ TEST(Docconv, WriteFailingPartWayKeepsTheOldDestination) {
   ScratchFolder folder;
   write_bytes(folder / "in.txt", run_of('t', 300000));
   write_bytes(folder / "out.doc", {1, 2, 3});
-  const auto result = run_program(
-      "/bin/sh",
-      {"-c", "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"", kProgram, "in.txt", "out.doc"},
-      folder.path());
+  const auto result =
+      converter_test::run_script(kLimitFileSize, kProgram, {"in.txt", "out.doc"}, folder.path());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.output,
             console("in.txt", "out.doc", "\nSome errors:can't write [out.doc]: File too large.\n"));
   EXPECT_EQ(read_bytes(folder / "out.doc"), (Bytes{1, 2, 3}));
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    ++entries;
-  }
-  EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
+  EXPECT_EQ(entries_in(folder.path()), 2u) << "a temporary file was left behind";
 }
 
 // In a folder the user may not write to, no temporary file can be made beside the destination,
@@ -286,7 +244,6 @@ void PrintTo(const InPlaceCase& c, std::ostream* out) {
 
 const Bytes kInPlaceText = repeated("ab\r\n", 40);
 const Bytes kOldContent{9, 8, 7};
-const std::string kLimitFileSize = "ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"";
 
 class DocconvInFolderItCannotWrite : public testing::TestWithParam<InPlaceCase> {};
 
@@ -392,6 +349,26 @@ TEST(Docconv, NamedPipeIsRefusedWithoutWaiting) {
     EXPECT_EQ(result.output, "\nSome errors:file can't open.\n");
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.doc"));
+}
+
+// Pages are counted by carriage returns, so a Unix text is one page: docconv says so on
+// standard error, and writes the file as for any other text.
+TEST(Docconv, TextOfLineFeedsAloneIsWarnedOfOnStandardError) {
+  ScratchFolder folder;
+  const std::string warning =
+      "docconv: [in.txt] has line feeds but no carriage returns; pages are counted by carriage "
+      "returns, so its index holds one page.\n";
+  const std::vector<std::pair<Bytes, std::string>> texts{{repeated("unix line\n", 100), warning},
+                                                         {repeated("dos line\r\n", 100), ""},
+                                                         {repeated("no line end", 3), ""},
+                                                         {{}, ""}};
+  for (const auto& [text, errors] : texts) {
+    write_bytes(folder / "in.txt", text);
+    const auto result = run_program(kProgram, {"in.txt", "out.doc"}, folder.path());
+    EXPECT_EQ(result.output, console("in.txt", "out.doc", kSuccess));
+    EXPECT_EQ(result.errors, errors);
+    EXPECT_EQ(read_bytes(folder / "out.doc"), model_file(text, *model_pages(text)));
+  }
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include <sstream>
 
-#include "picture_conversion.h"
+#include "bmpconv/bmp_header.h"
+#include "bmpconv/picture_conversion.h"
 
 namespace {
 
 // Counts what it receives and keeps the first bytes.
-class CountingSink : public bmpconv::ByteSink {
+class CountingSink : public file_replacement::ByteSink {
  public:
-  void write(std::span<const std::uint8_t> bytes) override {
+  void write_at(std::uint64_t, std::span<const std::uint8_t> bytes) override {
     for (std::uint8_t b :
          bytes.first(std::min<std::size_t>(bytes.size(), 16 - std::min<std::size_t>(16, count_)))) {
       head_.push_back(b);

@@ -7,6 +7,7 @@
 #include "demo/shell/demo.h"
 #include "platform/bios/bios.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::demo_test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using InitializeTest = ScreenTest;
 
 TEST_F(InitializeTest, RefreshesTheGlobalsFromTheModeEntered) {
-  brix::gfx::init_for_test(320, 200);
+  brix::test::fresh_screen(320, 200);
   brix::gfx::state().driver.modes[0].xasp = 3;
   brix::gfx::state().driver.modes[0].yasp = 4;
   GraphMode = 0;

@@ -8,6 +8,7 @@
 #include "platform/display/display.h"
 #include "platform/display/test_seam.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST(HeadlessDelay, WaitsTheMillisecondsWhenAsked) {
 }
 
 TEST(TextMode, ConsoleTextLandsOnTheTextScreenOnlyWhileGraphicsIsLeft) {
-  gfx::init_for_test(64, 48);
+  brix::test::fresh_screen(64, 48);
   use_headless("");
   ASSERT_NE(gfx::observer(), nullptr);
   gfx::observer()->graphics_entered(0);

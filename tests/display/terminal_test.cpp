@@ -21,6 +21,7 @@
 #include "platform/display/display.h"
 #include "platform/display/terminal_display.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ namespace gfx = brix::gfx;
   unsetenv("COLORTERM");
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  gfx::init_for_test(64, 48);
+  brix::test::fresh_screen(64, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) gfx::state().surface.row(y)[x] = static_cast<uint8_t>(x + y);
   ++gfx::state().content_serial;

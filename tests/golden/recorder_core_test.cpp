@@ -1,9 +1,12 @@
-// The recorder's parts that need no screens: the key schedule, frame hashes, golden files,
-// diffs, contact sheets and the command line.
+// The recorder's parts that need no screens: the key schedule, golden files, diffs, contact
+// sheets, the work queue and the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "platform/snapshot/png_snapshot.h"
@@ -11,9 +14,9 @@
 #include "tools/recorder/cli_options.h"
 #include "tools/recorder/contact_sheet.h"
 #include "tools/recorder/frame_diff.h"
-#include "tools/recorder/frame_hash.h"
 #include "tools/recorder/golden_files.h"
 #include "tools/recorder/recording_display.h"
+#include "tools/recorder/work_queue.h"
 
 namespace {
 
@@ -37,11 +40,7 @@ Palette256 grey_palette() {
 }
 
 const brix::console::VgaFont& vga_font() {
-  static brix::console::VgaFont font = [] {
-    brix::console::VgaFont f;
-    f.load(brix::console::VgaFont::kDefaultPath);
-    return f;
-  }();
+  static const brix::console::VgaFont font;
   return font;
 }
 
@@ -80,7 +79,6 @@ TEST(RecordingDisplay, EveryKeyWaitIsAnsweredAtOnceWithEnterAndDelayOnlyAdvances
 }
 
 TEST(RecordingDisplay, InTextModeTheFrameIsTheTextScreenInTheVgaFont) {
-  ASSERT_TRUE(vga_font().loaded());
   std::vector<Seen> seen;
   uint32_t ink = 0;
   RecordingDisplay d(
@@ -102,64 +100,23 @@ TEST(RecordingDisplay, InTextModeTheFrameIsTheTextScreenInTheVgaFont) {
   EXPECT_GT(ink, 100u) << "the printed line shows";
 }
 
-TEST(FrameHash, ChangesWithAPixelAPaletteEntryOrTheShape) {
-  const Palette256 pal = grey_palette();
-  const Surface base = surface_of(4, 6, 3);
-  const uint64_t h = frame_hash(base, pal);
-  EXPECT_EQ(h, frame_hash(base, pal)) << "deterministic";
-
-  Surface pixel = base;
-  pixel.pixels[23] = 4;
-  Palette256 other = pal;
-  other[200].b ^= 1;  // an entry no pixel uses still counts
-  Surface turned = surface_of(6, 4, 3);
-  EXPECT_NE(h, frame_hash(pixel, pal));
-  EXPECT_NE(h, frame_hash(base, other));
-  EXPECT_NE(h, frame_hash(turned, pal));
-  EXPECT_EQ(hash_text(0x0123456789abcdefull), "0123456789abcdef");
-  EXPECT_EQ(hash_text(1), "0000000000000001");
-}
-
-TEST(GoldenFiles, RoundTripAndCompareNamesChangedNewAndGoneFrames) {
+TEST(GoldenFiles, EachModeHasAFolderOfPngFramesAndAMissingFolderHasNone) {
   const brix::test::TempFolder temp("brix-recorder-golden");
-  const fs::path& dir = temp.path();
-  const std::string path = golden_path(dir.string(), 2);
-  EXPECT_EQ(fs::path(path).filename(), "mode2.txt");
-  const GoldenEntries written = {{"mode2-02-MyReportStatus-1", "00000000000000aa"},
-                                 {"mode2-03-ReportStatus-1", "00000000000000bb"},
-                                 {"mode2-04-ColorDemo-1", "00000000000000cc"}};
-  ASSERT_TRUE(write_golden(path, 2, written));
+  const std::string dir = temp.path().string();
+  EXPECT_EQ(golden_frame_path(dir, 2, "mode2-04-ColorDemo-1"),
+            dir + "/mode2/mode2-04-ColorDemo-1.png");
   std::string error;
-  auto read = read_golden(path, error);
-  ASSERT_TRUE(read) << error;
-  EXPECT_EQ(*read, written);
+  auto names = golden_frame_names(dir, 2, error);
+  ASSERT_TRUE(names) << error;
+  EXPECT_TRUE(names->empty()) << "no folder yet: no goldens, not an error";
 
-  const GoldenEntries actual = {{"mode2-02-MyReportStatus-1", "00000000000000aa"},
-                                {"mode2-03-ReportStatus-1", "00000000000000b0"},
-                                {"mode2-05-PaletteDemo-1", "00000000000000dd"}};
-  const auto d = compare_golden(written, actual);
-  ASSERT_EQ(d.size(), 3u);
-  EXPECT_EQ(d[0].name, "mode2-03-ReportStatus-1");
-  EXPECT_EQ(d[0].expected, "00000000000000bb");
-  EXPECT_EQ(d[1].name, "mode2-05-PaletteDemo-1");
-  EXPECT_TRUE(d[1].expected.empty()) << "new frame";
-  EXPECT_EQ(d[2].name, "mode2-04-ColorDemo-1");
-  EXPECT_TRUE(d[2].actual.empty()) << "gone frame";
-  EXPECT_TRUE(compare_golden(written, written).empty());
-}
-
-TEST(GoldenFiles, MissingOrMalformedFilesAreErrorsNamingTheLine) {
-  const brix::test::TempFolder temp("brix-recorder-golden-bad");
-  const fs::path& dir = temp.path();
-  std::string error;
-  EXPECT_FALSE(read_golden((dir / "mode0.txt").string(), error));
-  EXPECT_NE(error.find("mode0.txt"), std::string::npos);
-  for (const char* bad : {"name\n", "name 123\n", "name 0123456789abcdef extra\n"}) {
-    std::ofstream((dir / "bad.txt").string()) << "# comment\n" << bad;
-    error.clear();
-    EXPECT_FALSE(read_golden((dir / "bad.txt").string(), error)) << bad;
-    EXPECT_NE(error.find(":2:"), std::string::npos) << error;
-  }
+  fs::create_directories(golden_mode_dir(dir, 2));
+  for (const char* file : {"mode2-04-ColorDemo-1.png", "mode2-03-ReportStatus-1.png", "notes.txt"})
+    std::ofstream(temp / "mode2" / file) << "x";
+  fs::create_directories(temp / "mode2" / "folder.png");
+  names = golden_frame_names(dir, 2, error);
+  ASSERT_TRUE(names) << error;
+  EXPECT_EQ(*names, (std::set<std::string>{"mode2-03-ReportStatus-1", "mode2-04-ColorDemo-1"}));
 }
 
 TEST(FrameDiff, MarksChangedIndicesAndChangedColoursAndReadsBackRecordedFrames) {
@@ -173,8 +130,10 @@ TEST(FrameDiff, MarksChangedIndicesAndChangedColoursAndReadsBackRecordedFrames) 
   EXPECT_EQ(read.surface.pixels, reference.pixels);
   EXPECT_EQ(read.palette, pal);
 
+  EXPECT_TRUE(frames_match(reference, pal, read));
   Surface actual = reference;
   actual.pixels[5] = 11;
+  EXPECT_FALSE(frames_match(actual, pal, read));
   EXPECT_EQ(diff_frames(actual, pal, read).changed_pixels, 1);
   const FrameDiff d = diff_frames(actual, pal, read);
   EXPECT_EQ(d.picture.at(5, 0)[0], 0xFF);
@@ -183,6 +142,13 @@ TEST(FrameDiff, MarksChangedIndicesAndChangedColoursAndReadsBackRecordedFrames) 
   Palette256 recoloured = pal;
   recoloured[10] = {1, 2, 3};
   EXPECT_EQ(diff_frames(reference, recoloured, read).changed_pixels, 32);
+  EXPECT_EQ(diff_frames(reference, recoloured, read).changed_palette_entries, 1);
+  Palette256 unused_entry = pal;
+  unused_entry[200].b ^= 1;
+  EXPECT_FALSE(frames_match(reference, unused_entry, read)) << "an entry no pixel uses counts";
+  EXPECT_EQ(diff_frames(reference, unused_entry, read).changed_pixels, 0);
+  EXPECT_EQ(diff_frames(reference, unused_entry, read).changed_palette_entries, 1);
+  EXPECT_FALSE(frames_match(surface_of(4, 8, 10), pal, read)) << "same pixels, other shape";
   EXPECT_EQ(diff_frames(surface_of(4, 8, 10), pal, read).changed_pixels, 32);
   EXPECT_FALSE(read_indexed_png((dir / "absent.png").string(), read));
 }
@@ -291,6 +257,26 @@ TEST(ContactSheet, WritesIndexedUpToTwoHundredFiftySixColoursAndRgbBeyond) {
   EXPECT_TRUE(fs::exists(dir / "many.png"));
 }
 
+TEST(WorkQueue, RunsEveryJobOnceWhateverTheNumberOfWorkers) {
+  for (int workers : {0, 1, 4}) {
+    std::vector<int> runs(200, 0);
+    std::atomic<int> started{0};
+    {
+      WorkQueue queue(workers, 3);
+      for (int& r : runs)
+        queue.submit([&r, &started] {
+          ++r;
+          ++started;
+        });
+      queue.drain();
+      EXPECT_EQ(started.load(), 200) << workers << " workers: drain waits for all";
+      for (int i = 0; i < 10; ++i) queue.submit([&runs, i] { runs[i] += 10; });
+    }  // the queue runs what is left before it goes
+    EXPECT_EQ(std::count(runs.begin(), runs.begin() + 10, 11), 10) << workers << " workers";
+    EXPECT_EQ(std::count(runs.begin() + 10, runs.end(), 1), 190) << workers << " workers";
+  }
+}
+
 struct CliCase {
   std::vector<const char*> args;
   bool ok;
@@ -308,6 +294,8 @@ TEST(CommandLine, ParsesOptionsAndRefusesBadOnesClearly) {
       {{"--polls"}, false, "needs a value"},
       {{"--frobnicate", "1"}, false, "unknown option"},
       {{"--update-goldens", "a", "--check-goldens", "b"}, false, "exclude"},
+      {{"--jobs", "0"}, true, ""},
+      {{"--jobs", "65"}, false, "--jobs"},
   };
   for (const CliCase& c : cases) {
     std::vector<const char*> argv = {"brix-record"};
@@ -326,6 +314,9 @@ TEST(CommandLine, ParsesOptionsAndRefusesBadOnesClearly) {
   EXPECT_EQ(o->record.modes, (std::vector<int>{2, 0}));
   EXPECT_TRUE(fs::path(o->out_dir).is_absolute()) << "fixed before the recorder changes folder";
   EXPECT_EQ(o->run_dir, "/run");
+  EXPECT_EQ(o->jobs, default_jobs());
+  EXPECT_GE(default_jobs(), 1);
+  EXPECT_LE(default_jobs(), 8);
   const char* golden[] = {"brix-record", "--update-goldens", "g"};
   EXPECT_TRUE(parse_cli(3, golden, "/run", error)->out_dir.empty())
       << "goldens alone write no frames";

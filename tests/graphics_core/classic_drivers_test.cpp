@@ -7,6 +7,7 @@
 #include <graphics.h>
 #include "platform/graphics/default_palette.h"
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -18,7 +19,7 @@ int16_t detect_mode_3() {
 class ClassicDrivers : public ::testing::Test {
  protected:
   void SetUp() override {
-    state() = State{};
+    brix::test::reset_graphics();
     dir_.enter();  // an empty folder: nothing to load
   }
   test::ScratchDir dir_;

@@ -5,6 +5,7 @@
 
 #include <graphics.h>
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -137,7 +138,7 @@ TEST(DriverFile, InitgraphErrorTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    state() = State{};
+    brix::test::reset_graphics();
     test::ScratchDir dir;
     const std::string sub = dir.file("drivers");
     std::filesystem::create_directory(sub);
@@ -164,7 +165,7 @@ TEST(DriverFile, InitgraphErrorTable) {
 }
 
 TEST(DriverFile, EmptyPathLooksInTheWorkingDirectory) {
-  state() = State{};
+  brix::test::reset_graphics();
   test::ScratchDir dir;
   ASSERT_TRUE(write_driver_file(dir.file("BRIX256.BGI"), brix256_driver()));
   dir.enter();

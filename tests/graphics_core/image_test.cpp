@@ -5,6 +5,7 @@
 
 #include <graphics.h>
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -22,7 +23,7 @@ std::vector<uint8_t> image(int width, int height, const std::vector<uint8_t>& pi
 }
 
 TEST(Image, SizeAndLayout) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 6; ++y) state().surface.row(y)[x] = static_cast<uint8_t>(16 * y + x);
   EXPECT_EQ(imagesize(79, 36, 121, 59), 4u + 43 * 24);
@@ -33,7 +34,7 @@ TEST(Image, SizeAndLayout) {
 }
 
 TEST(Image, SizeThatOverflowsIsZeroAndAnError) {
-  init_for_test(1, 1);
+  brix::test::fresh_screen(1, 1);
   EXPECT_EQ(imagesize(0, 0, 65535, 0), 4u + 65536);
   EXPECT_EQ(graphresult(), grOk);
   const struct {
@@ -47,7 +48,7 @@ TEST(Image, SizeThatOverflowsIsZeroAndAnError) {
 }
 
 TEST(Image, GetimageReadsOffScreenPixelsAsZero) {
-  init_for_test(4, 3);
+  brix::test::fresh_screen(4, 3);
   std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), uint8_t{7});
   setviewport(1, 1, 3, 2, 1);
   std::vector<uint8_t> buffer(imagesize(-3, -2, 1, 0));
@@ -71,7 +72,7 @@ TEST(Image, EachOperationByItsBytes) {
       {NOT_PUT, static_cast<uint8_t>(~source)},
   };
   for (const auto& c : cases) {
-    init_for_test(3, 1);
+    brix::test::fresh_screen(3, 1);
     std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), background);
     const std::vector<uint8_t> img = image(1, 1, {source});
     putimage(1, 0, img.data(), c.op);
@@ -81,7 +82,7 @@ TEST(Image, EachOperationByItsBytes) {
 }
 
 TEST(Image, XorTwiceRestoresTheBackground) {
-  init_for_test(16, 16);
+  brix::test::fresh_screen(16, 16);
   for (size_t i = 0; i < state().surface.pixels.size(); ++i)
     state().surface.pixels[i] = static_cast<uint8_t>(i * 37);
   const std::vector<uint8_t> before = state().surface.pixels;
@@ -98,7 +99,7 @@ TEST(Image, XorTwiceRestoresTheBackground) {
 
 TEST(Image, PutClipsToTheViewportWhenClipIsOn) {
   const std::vector<uint8_t> img = image(4, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   setviewport(2, 1, 5, 3, 1);
   putimage(-2, -1, img.data(), COPY_PUT);
   putimage(3, 2, img.data(), COPY_PUT);
@@ -110,7 +111,7 @@ TEST(Image, PutClipsToTheViewportWhenClipIsOn) {
             "........\n"
             "........\n");
 
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   setviewport(2, 1, 5, 3, 0);
   putimage(-2, -1, img.data(), COPY_PUT);
   putimage(3, 2, img.data(), COPY_PUT);
@@ -124,7 +125,7 @@ TEST(Image, PutClipsToTheViewportWhenClipIsOn) {
 }
 
 TEST(Image, LargeImagesAndExtremePositionsStayOnTheSurface) {
-  init_for_test(16, 16);
+  brix::test::fresh_screen(16, 16);
   std::vector<uint8_t> pixels(300 * 200);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i % 251 + 1);
   const std::vector<uint8_t> img = image(300, 200, pixels);
@@ -136,7 +137,7 @@ TEST(Image, LargeImagesAndExtremePositionsStayOnTheSurface) {
 }
 
 TEST(Image, BadArgumentsRecordAnErrorAndDrawNothing) {
-  init_for_test(4, 4);
+  brix::test::fresh_screen(4, 4);
   const std::vector<uint8_t> img = image(1, 1, {5});
   putimage(0, 0, nullptr, COPY_PUT);
   EXPECT_EQ(graphresult(), grError);

@@ -5,6 +5,7 @@
 
 #include <graphics.h>
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -26,7 +27,7 @@ int detect_nothing() {
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
-    state() = State{};
+    brix::test::reset_graphics();
     ASSERT_TRUE(write_driver_file(dir_.file("BRIX256.BGI"), brix256_driver()));
     set_observer(&observer_);
   }
@@ -83,7 +84,7 @@ TEST_F(Lifecycle, DetectAsksTheInstalledRoutinesFirst) {
   EXPECT_EQ(getmaxx(), 799);
 
   // No routine claims the adapter: the built-in one answers.
-  state() = State{};
+  brix::test::reset_graphics();
   installuserdriver("BRIX256", detect_nothing);
   driver = DETECT;
   initgraph(&driver, &mode, dir_.path().c_str());
@@ -174,6 +175,24 @@ TEST_F(Lifecycle, TextModeCloseAndCallsAfterwards) {
   setgraphmode(0);
   EXPECT_EQ(graphresult(), grNoInitGraph);
   EXPECT_EQ(observer_.events, "enter0 text enter0 closed ");
+}
+
+// A program may write into the records handed out by pointer; a new session hands out the
+// defaults again, while the driver table stays and the frame counts as changed.
+TEST_F(Lifecycle, ClosegraphEndsTheSessionAndTheNextStartsFresh) {
+  const int driver = enter(0);
+  getdefaultpalette()->colors[1] = 9;
+  getmodename(99)[0] = 'X';
+  const uint32_t content = state().content_serial, palette = state().palette_serial;
+  closegraph();
+  EXPECT_GT(state().content_serial, content);
+  EXPECT_GT(state().palette_serial, palette);
+
+  EXPECT_EQ(enter(2), driver);
+  EXPECT_EQ(graphresult(), grOk);
+  EXPECT_EQ(getdefaultpalette()->colors[1], 1);
+  EXPECT_STREQ(getmodename(99), "invalid mode");
+  EXPECT_EQ(observer_.events, "enter0 closed enter2 ");
 }
 
 TEST_F(Lifecycle, GraphdefaultsKeepsThePixels) {

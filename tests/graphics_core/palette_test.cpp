@@ -6,6 +6,7 @@
 
 #include <graphics.h>
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -15,7 +16,7 @@ const Palette256& defaults() {
 }
 
 TEST(Palette, GetpaletteGivesSixteenColourNumbers) {
-  init_for_test(2, 2);
+  brix::test::fresh_screen(2, 2);
   palettetype p{};
   getpalette(&p);
   EXPECT_EQ(p.size, 16);
@@ -25,7 +26,7 @@ TEST(Palette, GetpaletteGivesSixteenColourNumbers) {
 }
 
 TEST(Palette, SetpaletteTakesTheDefaultColourOfAnEntry) {
-  init_for_test(2, 2);
+  brix::test::fresh_screen(2, 2);
   setpalette(200, 4);
   setpalette(3, 64);
   EXPECT_EQ(state().palette[200], defaults()[4]);
@@ -36,7 +37,7 @@ TEST(Palette, SetpaletteTakesTheDefaultColourOfAnEntry) {
 }
 
 TEST(Palette, OutOfRangeEntriesAreIgnoredWithAnError) {
-  init_for_test(2, 2);
+  brix::test::fresh_screen(2, 2);
   const Palette256 before = state().palette;
   const uint32_t serial = state().palette_serial;
   for (auto [i, v] : {std::pair{-1, 0}, {256, 0}, {0, -1}, {0, 256}}) {
@@ -52,7 +53,7 @@ TEST(Palette, OutOfRangeEntriesAreIgnoredWithAnError) {
 }
 
 TEST(Palette, SetrgbpaletteWidensSixBitIntensities) {
-  init_for_test(2, 2);
+  brix::test::fresh_screen(2, 2);
   const uint32_t pixels = state().content_serial;
   setrgbpalette(17, 63, 0, 32);
   EXPECT_EQ(state().palette[17], (Rgb{255, 0, 130}));
@@ -62,7 +63,7 @@ TEST(Palette, SetrgbpaletteWidensSixBitIntensities) {
 }
 
 TEST(Palette, RecordSavedAtModeEntryRestoresAll256Entries) {
-  init_for_test(2, 2);
+  brix::test::fresh_screen(2, 2);
   palettetype saved{};
   getpalette(&saved);
   std::mt19937 rng(1958);
@@ -85,7 +86,7 @@ TEST(Palette, RecordSavedAtModeEntryRestoresAll256Entries) {
 }
 
 TEST(Palette, SetallpaletteKeepsMinusOneAndDefaultsTheRest) {
-  init_for_test(2, 2);
+  brix::test::fresh_screen(2, 2);
   setrgbpalette(1, 1, 2, 3);
   setrgbpalette(20, 1, 2, 3);
   const Rgb custom = state().palette[1];

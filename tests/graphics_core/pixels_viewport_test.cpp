@@ -5,6 +5,7 @@
 
 #include <graphics.h>
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
@@ -18,7 +19,7 @@ void put_everywhere() {
 }
 
 TEST(Pixels, ClipOnKeepsToTheViewport) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   setviewport(2, 1, 5, 3, 1);
   put_everywhere();
   EXPECT_EQ(picture(),
@@ -31,7 +32,7 @@ TEST(Pixels, ClipOnKeepsToTheViewport) {
 }
 
 TEST(Pixels, ClipOffReachesTheScreenEdgesOnly) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   setviewport(2, 1, 5, 3, 0);
   put_everywhere();
   EXPECT_EQ(picture(),
@@ -44,7 +45,7 @@ TEST(Pixels, ClipOffReachesTheScreenEdgesOnly) {
 }
 
 TEST(Pixels, ExtremeCoordinatesNeverWrite) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   for (int clip : {0, 1}) {
     setviewport(0, 0, 7, 5, clip);
     for (int x : {INT_MIN, -32768, -1, 8, 32767, INT_MAX})
@@ -57,7 +58,7 @@ TEST(Pixels, ExtremeCoordinatesNeverWrite) {
 }
 
 TEST(Pixels, ColourUsesItsLowEightBits) {
-  init_for_test(4, 1);
+  brix::test::fresh_screen(4, 1);
   putpixel(0, 0, 0x1FF);
   putpixel(1, 0, -1);
   EXPECT_EQ(getpixel(0, 0), 255u);
@@ -65,7 +66,7 @@ TEST(Pixels, ColourUsesItsLowEightBits) {
 }
 
 TEST(Pixels, GetpixelIsViewportRelativeAndZeroOffScreen) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   state().surface.row(1)[2] = 9;
   state().surface.row(5)[7] = 4;
   setviewport(2, 1, 5, 3, 1);
@@ -77,7 +78,7 @@ TEST(Pixels, GetpixelIsViewportRelativeAndZeroOffScreen) {
 }
 
 TEST(Pixels, WritesBumpTheContentSerial) {
-  init_for_test(4, 4);
+  brix::test::fresh_screen(4, 4);
   const uint32_t before = state().content_serial;
   putpixel(10, 10, 1);
   EXPECT_EQ(state().content_serial, before) << "a clipped pixel changes nothing";
@@ -86,7 +87,7 @@ TEST(Pixels, WritesBumpTheContentSerial) {
 }
 
 TEST(Viewport, SetviewportChecksAndResetsThePosition) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   state().cp_x = 3;
   setviewport(1, 1, 6, 4, 0);
   EXPECT_EQ(getx(), 0);
@@ -105,7 +106,7 @@ TEST(Viewport, SetviewportChecksAndResetsThePosition) {
 }
 
 TEST(Viewport, CleardeviceClearsAllAndClearviewportItsPart) {
-  init_for_test(8, 6);
+  brix::test::fresh_screen(8, 6);
   std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), uint8_t{3});
   setviewport(1, 1, 3, 2, 0);
   state().cp_x = 2;

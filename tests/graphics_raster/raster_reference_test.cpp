@@ -13,6 +13,7 @@
 #include "platform/graphics/raster/polygon_fill.h"
 #include "platform/graphics/raster/wide_math.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx::test {
 namespace {
@@ -105,15 +106,16 @@ TEST(PolygonFill, MatchesThePerPixelEvenOddReference) {
                                           {Shape::Large, 1000},       {Shape::Huge, 1000},
                                           {Shape::Many, 1000},        {Shape::VeryMany, 150},
                                           {Shape::VeryManyLarge, 150}};
+  PolygonScratch scratch;
   for (const auto& [shape, rounds] : shapes) {
     for (int round = 0; round < rounds; ++round) {
-      init_for_test(kWidth, kHeight);
+      brix::test::fresh_screen(kWidth, kHeight);
       const int cx0 = static_cast<int>(rng() % 10), cy0 = static_cast<int>(rng() % 10);
       const ClipRect clip{cx0, cy0, kWidth - 1 - static_cast<int>(rng() % 10),
                           kHeight - 1 - static_cast<int>(rng() % 10)};
       const std::vector<ScreenPoint> pts = random_polygon(shape, rng);
       const Brush brush = random_brush(rng);
-      fill_polygon_even_odd(pts, brush, Canvas{state().surface, clip});
+      fill_polygon_even_odd(pts, brush, Canvas{state().surface, clip}, scratch);
       const Surface& s = state().surface;
       int wrong = 0;
       for (int y = 0; y < kHeight; ++y) {
@@ -162,7 +164,7 @@ TEST(LineKernel, MatchesTheNearestPixelReference) {
   const int64_t reaches[] = {kWidth + 10, 23000, 50000, int64_t{1} << 32};
   for (const int64_t reach : reaches) {
     for (int round = 0; round < 1000; ++round) {
-      init_for_test(kWidth, kHeight);
+      brix::test::fresh_screen(kWidth, kHeight);
       const ClipRect clip{static_cast<int>(rng() % 6), static_cast<int>(rng() % 6),
                           kWidth - 1 - static_cast<int>(rng() % 6),
                           kHeight - 1 - static_cast<int>(rng() % 6)};

@@ -2,6 +2,7 @@
 
 #include <graphics.h>
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx::test {
 
@@ -25,7 +26,7 @@ std::string picture(std::initializer_list<const char*> rows) {
 }
 
 void start_surface(int width, int height) {
-  init_for_test(width, height);
+  brix::test::fresh_screen(width, height);
   setcolor(1);
   setfillstyle(SOLID_FILL, 2);
 }

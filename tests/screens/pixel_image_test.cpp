@@ -4,6 +4,7 @@
 #include "demo/shell/demo.h"
 #include "platform/runtime/dosrt.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::demo_test {
 namespace {
@@ -42,7 +43,7 @@ using PutImageDemoTest = ScreenTest;
 
 // The star field alone, as the screen draws it from the generator's current state.
 Frame StarField(int width, int height, unsigned seed) {
-  brix::gfx::init_for_test(width, height);
+  brix::test::fresh_screen(width, height);
   setviewport(1, 21, width - 2, height - 25, 1);
   dosrt::srand(seed);
   for (int i = 0; i < 1000; ++i) {

@@ -48,11 +48,12 @@ Decoded read_png(const std::string& path) {
   return d;
 }
 
-TEST(PngSnapshot, KeepsIndicesAndPaletteExactly) {
+TEST(PngSnapshot, KeepsIndicesAndPaletteExactlyAtEveryCompression) {
   brix::gfx::Surface surface;
-  surface.resize(7, 3);
+  surface.resize(40, 3);
+  // Distinct neighbours in the first row, runs of one index in the others.
   for (size_t i = 0; i < surface.pixels.size(); ++i)
-    surface.pixels[i] = static_cast<uint8_t>(i * 37);
+    surface.pixels[i] = static_cast<uint8_t>(i < 40 ? i * 37 : i / 9);
   brix::gfx::Palette256 palette{};
   for (int i = 0; i < 256; ++i)
     palette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
@@ -60,34 +61,41 @@ TEST(PngSnapshot, KeepsIndicesAndPaletteExactly) {
 
   const brix::test::TempFolder temp("brix-snapshot");
   const auto path = (temp / "indexed.png").string();
-  ASSERT_TRUE(brix::snapshot::write_png(path, surface, palette));
-  const Decoded d = read_png(path);
-
-  ASSERT_EQ(d.width, 7);
-  ASSERT_EQ(d.height, 3);
-  EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(d.pixels, surface.pixels);
-  ASSERT_EQ(d.palette.size(), 256u);
-  for (int i = 0; i < 256; ++i) {
-    EXPECT_EQ(d.palette[i].red, palette[i].r);
-    EXPECT_EQ(d.palette[i].green, palette[i].g);
-    EXPECT_EQ(d.palette[i].blue, palette[i].b);
+  for (const brix::snapshot::PngCompression compression :
+       {brix::snapshot::PngCompression{}, {9, false}, {1, true}, {9, true}}) {
+    const std::string label =
+        std::to_string(compression.level) + (compression.run_length ? " runs" : "");
+    ASSERT_TRUE(brix::snapshot::write_png(path, surface, palette, compression)) << label;
+    const Decoded d = read_png(path);
+    ASSERT_EQ(d.width, 40);
+    ASSERT_EQ(d.height, 3);
+    EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(d.pixels, surface.pixels) << label;
+    ASSERT_EQ(d.palette.size(), 256u);
+    for (int i = 0; i < 256; ++i) {
+      EXPECT_EQ(d.palette[i].red, palette[i].r);
+      EXPECT_EQ(d.palette[i].green, palette[i].g);
+      EXPECT_EQ(d.palette[i].blue, palette[i].b);
+    }
   }
 }
 
-TEST(PngSnapshot, RgbPicturesKeepEveryByteAtEveryLevel) {
+TEST(PngSnapshot, RgbPicturesKeepEveryByteAtEveryCompression) {
   brix::snapshot::RgbImage image;
   image.resize(5, 4);
   for (size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = static_cast<uint8_t>(i * 53 + 7);
   const brix::test::TempFolder temp("brix-snapshot");
   const auto path = (temp / "rgb.png").string();
-  for (int level : {brix::snapshot::kDefaultCompression, 0, 1, 9}) {
-    ASSERT_TRUE(brix::snapshot::write_rgb_png(path, image, level)) << level;
+  for (const brix::snapshot::PngCompression compression :
+       {brix::snapshot::PngCompression{}, {0, false}, {1, false}, {9, false}, {1, true}}) {
+    const std::string label =
+        std::to_string(compression.level) + (compression.run_length ? " runs" : "");
+    ASSERT_TRUE(brix::snapshot::write_rgb_png(path, image, compression)) << label;
     const Decoded d = read_png(path);
-    EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_RGB) << level;
+    EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_RGB) << label;
     EXPECT_EQ(d.width, 5);
     EXPECT_EQ(d.height, 4);
-    EXPECT_EQ(d.pixels, image.rgb) << level;
+    EXPECT_EQ(d.pixels, image.rgb) << label;
     EXPECT_TRUE(d.palette.empty());
   }
 }

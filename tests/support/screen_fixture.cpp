@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "demo/shell/demo.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::demo_test {
 
@@ -107,7 +108,7 @@ void ScreenTest::TearDown() {
 }
 
 void ScreenTest::EnterScreen(int width, int height) {
-  brix::gfx::init_for_test(width, height);
+  brix::test::fresh_screen(width, height, "");  // fonts from the working directory, as BRIXDEMO
   GraphMode = 0;
   Initialize();
   ASSERT_EQ(MaxX, width - 1);

@@ -27,7 +27,7 @@ class FontLoading : public ::testing::Test {
   void TearDown() override {
     fs::current_path(old_cwd_);
     fs::remove_all(dir_);
-    brix::gfx::unload_fonts();
+    brix::test::reset_graphics();
   }
   void write(const fs::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary);
@@ -111,11 +111,11 @@ TEST_F(FontLoading, AUsersOwnFileInTheClassicLayoutLoads) {
   EXPECT_EQ(brix::test::ink_count(), 21);  // one vertical stroke, 21 rows
 }
 
-TEST_F(FontLoading, UnloadMakesTheNextUseReadTheFileAgain) {
+TEST_F(FontLoading, ADroppedFontIsReadAgainAtItsNextUse) {
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
   ASSERT_EQ(brix::test::take_error(), grOk);
   const int width = textwidth("Hello");
-  brix::gfx::unload_fonts();
+  brix::gfx::context().session.fonts[TRIPLEX_FONT].reset();
   EXPECT_EQ(brix::gfx::stroked_font(TRIPLEX_FONT), nullptr);
   EXPECT_EQ(textwidth("Hello"), width);  // reloaded on first use
   EXPECT_NE(brix::gfx::stroked_font(TRIPLEX_FONT), nullptr);

@@ -23,6 +23,7 @@
 #include "platform/graphics/default_palette.h"
 #include "platform/graphics/text/font0_glyphs.h"
 #include "platform/snapshot/png_snapshot.h"
+#include "tests/support/seams/fresh_graphics.h"
 #include "tests/text/demo_texts.h"
 #include "tests/text/text_test_support.h"
 
@@ -84,7 +85,7 @@ struct TextItem {
 };
 
 void blank(int w, int h) {
-  brix::gfx::init_for_test(w, h);
+  brix::test::fresh_screen(w, h);
   state().driver_path = BRIX_FONT_DIR;
 }
 

@@ -3,15 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics/text/font_cache.h"
-
 namespace brix::test {
-
-void fresh_screen(int width, int height) {
-  gfx::init_for_test(width, height);
-  gfx::state().driver_path = BRIX_FONT_DIR;
-  gfx::unload_fonts();
-}
 
 void set_view(int left, int top, int right, int bottom, bool clip) {
   gfx::state().viewport = {left, top, right, bottom, clip};

@@ -6,12 +6,9 @@
 
 #include "platform/graphics/raster/clip.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::test {
-
-// A blank w x h screen, default settings, the generated fonts' directory as driver path and
-// no fonts loaded.
-void fresh_screen(int width, int height);
 
 // Sets the viewport (screen coordinates) without going through the public calls.
 void set_view(int left, int top, int right, int bottom, bool clip = true);

@@ -16,6 +16,7 @@
 #include "platform/display/display.h"
 #include "platform/display/palette_lut.h"
 #include "platform/graphics/state.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace gfx = brix::gfx;
 
@@ -72,15 +73,14 @@ void enter_mode(int mode) {
 
 // The text screen as the window should show it: its glyphs after the text palette.
 void write_text_frame(const std::string& path) {
-  brix::console::VgaFont font;
-  font.load(brix::console::VgaFont::kDefaultPath);
+  const brix::console::VgaFont font;
   gfx::Surface text;
   brix::console::render_text_screen(brix::display::active().text_screen(), font, text);
   write_frame(path, text, brix::console::text_screen_palette());
 }
 
 int run(const std::string& dir) {
-  gfx::init_for_test(160, 100);
+  brix::test::fresh_screen(160, 100);
   gfx::State& s = gfx::state();
   // Mode 0 has tall pixels (shown stretched to 4:3), mode 1 square ones.
   s.driver.modes = {gfx::ModeInfo{160, 100, 5, 6, "160 x 100"},

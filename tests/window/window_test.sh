@@ -50,7 +50,10 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 export SDL_RENDER_DRIVER=software  # the same pixels on every machine, GPU or none
 # Under the sanitizers: what the X11, SDL and GL libraries keep is theirs, not a leak of ours.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The options end at a space, so the suppressions are read from a copy in the scratch folder,
+# whatever the path of the checkout.
+cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Starts the probe in $work/shots (where its screenshots go) and finds its window.
 start_probe() {

@@ -1,9 +1,11 @@
 #include "tools/recorder/cli_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <set>
 #include <string_view>
+#include <thread>
 
 namespace brix::recorder {
 namespace {
@@ -14,8 +16,9 @@ const char* const kUsageStart =
     "Records every screen of BRIXDEMO, mode by mode, as indexed PNG frames (one per key wait)\n"
     "and one contact sheet per mode.\n"
     "  --modes LIST          modes to record, e.g. 0,2 (default: every mode the adapter offers)\n"
-    "  --out DIR             where frames and sheets go (default: ./recording; with a golden\n"
-    "                        option: none, or for --check-goldens a new folder under /tmp)\n"
+    "  --out DIR             where frames and sheets go (default: ./recording; with\n"
+    "                        --update-goldens: none; with --check-goldens: only the frames that\n"
+    "                        differ and their diffs, by default in a new temporary folder)\n"
     "  --polls N             kbhit answers \"no key\" N times before a drawing loop ends\n"
     "                        (default ";
 const char* const kUsageEnd =
@@ -23,9 +26,12 @@ const char* const kUsageEnd =
     "  --moves N             saucer moves before its key (default 40)\n"
     "  --run-dir DIR         folder with BRIX256.BGI and the .CHR fonts (default: the build's)\n"
     "  --no-sheets           frames only\n"
-    "  --update-goldens DIR  write DIR/modeM.txt, the hashes of every frame\n"
-    "  --check-goldens DIR   compare with DIR/modeM.txt; changed frames get a diff picture\n"
-    "  --reference DIR       frames of an earlier recording to draw the diffs against\n"
+    "  --jobs N              threads that encode and compare frames (default: one a processor,\n"
+    "                        at most 8; 0: none besides the drawing); the files are the same\n"
+    "  --update-goldens DIR  refresh the golden frames DIR/modeM/*.png of the modes recorded:\n"
+    "                        write the frames that changed or are new, remove those gone\n"
+    "  --check-goldens DIR   compare every frame with DIR/modeM/NAME.png by palette index and\n"
+    "                        palette; a frame that differs is written with a diff picture\n"
     "Exit status: 0 done, 1 frames differ from the goldens, 2 error.\n";
 
 bool parse_int(std::string_view text, int low, int high, int& value) {
@@ -52,6 +58,10 @@ std::string absolute(const std::string& dir) {
 
 }  // namespace
 
+int default_jobs() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 std::string usage_text() {
   return kUsageStart + std::to_string(kDefaultPolls) + kUsageEnd;
 }
@@ -60,6 +70,7 @@ std::optional<CliOptions> parse_cli(int argc, const char* const* argv,
                                     const std::string& default_run_dir, std::string& error) {
   CliOptions o;
   o.run_dir = default_run_dir;
+  o.jobs = default_jobs();
   bool out_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -81,6 +92,11 @@ std::optional<CliOptions> parse_cli(int argc, const char* const* argv,
         error = "--modes takes distinct mode numbers separated by commas, e.g. 0,2";
         return std::nullopt;
       }
+    } else if (arg == "--jobs") {
+      if (!parse_int(value, 0, 64, o.jobs)) {
+        error = "--jobs takes a whole number from 0 to 64";
+        return std::nullopt;
+      }
     } else if (arg == "--polls" || arg == "--moves") {
       int& n = arg == "--polls" ? o.record.polls : o.record.flight_moves;
       if (!parse_int(value, 0, 100000000, n)) {
@@ -96,8 +112,6 @@ std::optional<CliOptions> parse_cli(int argc, const char* const* argv,
       o.update_goldens = absolute(value);
     } else if (arg == "--check-goldens") {
       o.check_goldens = absolute(value);
-    } else if (arg == "--reference") {
-      o.reference = absolute(value);
     } else {
       error = std::string(arg) + ": unknown option";
       return std::nullopt;

@@ -11,13 +11,16 @@ namespace brix::recorder {
 struct CliOptions {
   RecordOptions record;
   std::string run_dir;         // where the driver and font files are
-  std::string out_dir;         // frames and contact sheets; empty: none
-  std::string update_goldens;  // folder whose golden files are rewritten
-  std::string check_goldens;   // folder whose golden files the frames must match
-  std::string reference;       // frames of an earlier recording, to draw diffs against
+  std::string out_dir;         // frames and contact sheets (checking: the frames that differ)
+  std::string update_goldens;  // folder whose golden frames are refreshed
+  std::string check_goldens;   // folder whose golden frames the frames must match
+  int jobs = 0;                // threads that encode and compare; 0: all in the drawing thread
   bool sheets = true;
   bool help = false;
 };
+
+// The default of --jobs: one thread a processor, at most 8.
+int default_jobs();
 
 // What --help prints.
 std::string usage_text();

@@ -79,33 +79,40 @@ std::array<int, 256> visibility(const gfx::Surface& surface, const gfx::Palette2
 
 }  // namespace
 
-void ContactSheet::add(const std::string& caption, const gfx::Surface& surface,
-                       const gfx::Palette256& palette) {
-  Thumb thumb{caption, {}};
-  thumb.picture.resize(kThumbWidth, kThumbHeight);
-  if (surface.width > 0 && surface.height > 0) {
-    const std::array<int, 256> seen = visibility(surface, palette);
-    const std::vector<Span> xs = blocks(surface.width, kThumbWidth);
-    const std::vector<Span> ys = blocks(surface.height, kThumbHeight);
-    for (int y = 0; y < kThumbHeight; ++y) {
-      for (int x = 0; x < kThumbWidth; ++x) {
-        // The pixel of the block that stands out most, the first of equals, so a line one
-        // pixel thin survives wherever it falls in the block.
-        uint8_t best = surface.row(ys[y].first)[xs[x].first];
-        for (int sy = ys[y].first; sy < ys[y].last; ++sy) {
-          const uint8_t* row = surface.row(sy);
-          for (int sx = xs[x].first; sx < xs[x].last; ++sx)
-            if (seen[row[sx]] > seen[best]) best = row[sx];
-        }
-        const gfx::Rgb& c = palette[best];
-        uint8_t* out = thumb.picture.at(x, y);
-        out[0] = c.r;
-        out[1] = c.g;
-        out[2] = c.b;
+snapshot::RgbImage make_thumbnail(const gfx::Surface& surface, const gfx::Palette256& palette) {
+  snapshot::RgbImage thumb;
+  thumb.resize(ContactSheet::kThumbWidth, ContactSheet::kThumbHeight);
+  if (surface.width <= 0 || surface.height <= 0) return thumb;
+  const std::array<int, 256> seen = visibility(surface, palette);
+  const std::vector<Span> xs = blocks(surface.width, thumb.width);
+  const std::vector<Span> ys = blocks(surface.height, thumb.height);
+  for (int y = 0; y < thumb.height; ++y) {
+    for (int x = 0; x < thumb.width; ++x) {
+      // The pixel of the block that stands out most, the first of equals, so a line one
+      // pixel thin survives wherever it falls in the block.
+      uint8_t best = surface.row(ys[y].first)[xs[x].first];
+      for (int sy = ys[y].first; sy < ys[y].last; ++sy) {
+        const uint8_t* row = surface.row(sy);
+        for (int sx = xs[x].first; sx < xs[x].last; ++sx)
+          if (seen[row[sx]] > seen[best]) best = row[sx];
       }
+      const gfx::Rgb& c = palette[best];
+      uint8_t* out = thumb.at(x, y);
+      out[0] = c.r;
+      out[1] = c.g;
+      out[2] = c.b;
     }
   }
-  thumbs_.push_back(std::move(thumb));
+  return thumb;
+}
+
+void ContactSheet::add(const std::string& caption, const gfx::Surface& surface,
+                       const gfx::Palette256& palette) {
+  add(caption, make_thumbnail(surface, palette));
+}
+
+void ContactSheet::add(const std::string& caption, snapshot::RgbImage thumbnail) {
+  thumbs_.push_back({caption, std::move(thumbnail)});
 }
 
 snapshot::RgbImage ContactSheet::compose(const console::VgaFont& font) const {
@@ -128,7 +135,8 @@ snapshot::RgbImage ContactSheet::compose(const console::VgaFont& font) const {
   return sheet;
 }
 
-bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet) {
+bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet,
+                     const snapshot::PngCompression& compression) {
   std::map<uint32_t, uint8_t> index_of;
   gfx::Palette256 palette{};
   gfx::Surface indexed;
@@ -145,7 +153,7 @@ bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet) {
     }
     auto it = index_of.find(key);
     if (it == index_of.end()) {
-      if (index_of.size() == 256) return snapshot::write_rgb_png(path, sheet);
+      if (index_of.size() == 256) return snapshot::write_rgb_png(path, sheet, compression);
       const auto next = static_cast<uint8_t>(index_of.size());
       palette[next] = {sheet.rgb[i], sheet.rgb[i + 1], sheet.rgb[i + 2]};
       it = index_of.emplace(key, next).first;
@@ -154,7 +162,7 @@ bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet) {
     last_key = key;
     last_index = it->second;
   }
-  return snapshot::write_png(path, indexed, palette);
+  return snapshot::write_png(path, indexed, palette, compression);
 }
 
 }  // namespace brix::recorder

@@ -50,9 +50,17 @@ bool read_indexed_png(const std::string& path, IndexedFrame& frame) {
   return file && decode(file.get(), frame);
 }
 
+bool frames_match(const gfx::Surface& actual, const gfx::Palette256& actual_palette,
+                  const IndexedFrame& reference) {
+  return actual.width == reference.surface.width && actual.height == reference.surface.height &&
+         actual.pixels == reference.surface.pixels && actual_palette == reference.palette;
+}
+
 FrameDiff diff_frames(const gfx::Surface& actual, const gfx::Palette256& actual_palette,
                       const IndexedFrame& reference) {
   FrameDiff diff;
+  for (int i = 0; i < 256; ++i)
+    diff.changed_palette_entries += actual_palette[i] != reference.palette[i];
   diff.picture.resize(actual.width, actual.height);
   const bool same_size =
       actual.width == reference.surface.width && actual.height == reference.surface.height;

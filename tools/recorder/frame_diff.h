@@ -18,9 +18,14 @@ struct IndexedFrame {
 // Reads an 8-bit indexed PNG as the recorder writes it; false on any other file.
 bool read_indexed_png(const std::string& path, IndexedFrame& frame);
 
+// Same size, same index at every pixel and the same colour in every palette entry, used or not.
+bool frames_match(const gfx::Surface& actual, const gfx::Palette256& actual_palette,
+                  const IndexedFrame& reference);
+
 struct FrameDiff {
   snapshot::RgbImage picture;
-  long changed_pixels = 0;  // all of them when the sizes differ
+  long changed_pixels = 0;          // all of them when the sizes differ
+  int changed_palette_entries = 0;  // whether a pixel uses them or not
 };
 
 FrameDiff diff_frames(const gfx::Surface& actual, const gfx::Palette256& actual_palette,

@@ -1,32 +1,25 @@
-// The golden files: one text file per mode (mode2.txt), a line per frame with its name and its
-// hash (frame_hash.h), in recording order; lines starting with '#' are comments.
+// The golden frames: DIR/modeM/NAME.png, one 8-bit indexed PNG with its palette per frame of
+// mode M, named as the recorder names its frames. Being pictures, a change to them shows in a
+// review as the changed frames themselves.
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/snapshot/png_snapshot.h"
 
 namespace brix::recorder {
 
-using GoldenEntries = std::vector<std::pair<std::string, std::string>>;  // name, hash text
+// Goldens are written only on purpose, so they take zlib's smallest form.
+constexpr snapshot::PngCompression kGoldenCompression{9, false};
 
-std::string golden_path(const std::string& dir, int mode);
+std::string golden_mode_dir(const std::string& dir, int mode);
+std::string golden_frame_path(const std::string& dir, int mode, const std::string& name);
 
-// The entries of a golden file; nullopt with `error` set when it is missing or malformed.
-std::optional<GoldenEntries> read_golden(const std::string& path, std::string& error);
-
-// Writes the file whole (through a temporary, so a failure keeps the old one).
-bool write_golden(const std::string& path, int mode, const GoldenEntries& entries);
-
-struct GoldenDifference {
-  std::string name;
-  std::string expected;  // empty: the frame is new
-  std::string actual;    // empty: the frame is no longer recorded
-};
-
-// Every frame whose hash differs, is new or is gone, in recording order (gone ones last).
-std::vector<GoldenDifference> compare_golden(const GoldenEntries& expected,
-                                             const GoldenEntries& actual);
+// The names of the golden frames of a mode; empty when its folder does not exist, nullopt with
+// `error` set when it cannot be read.
+std::optional<std::set<std::string>> golden_frame_names(const std::string& dir, int mode,
+                                                        std::string& error);
 
 }  // namespace brix::recorder

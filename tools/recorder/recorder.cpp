@@ -88,12 +88,7 @@ RecordResult record(const RecordOptions& options, const RecordHandlers& handlers
     for (const std::string& f : missing) result.error += " " + f;
     return result;
   }
-  console::VgaFont font;
-  if (!font.load(console::VgaFont::kDefaultPath)) {
-    result.error =
-        std::string("cannot read the text screen font ") + console::VgaFont::kDefaultPath;
-    return result;
-  }
+  const console::VgaFont font;
 
   Position at;
   Clock::duration in_handlers{};

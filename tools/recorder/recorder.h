@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/snapshot/png_snapshot.h"
 #include "tools/recorder/recording_display.h"
 
 namespace brix::recorder {
@@ -17,9 +18,8 @@ namespace brix::recorder {
 // screens a small part of a recording's time.
 constexpr int kDefaultPolls = 250;
 
-// The zlib level brix-record writes frames at: the default, a third smaller than the fastest
-// level for a fraction of a second more over five modes.
-constexpr int kFrameCompression = -1;
+// How brix-record compresses frames and contact sheets.
+constexpr snapshot::PngCompression kFrameCompression{};
 
 struct RecordOptions {
   std::vector<int> modes;     // in this order; empty: every mode the adapter offers

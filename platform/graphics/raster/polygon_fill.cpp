@@ -97,12 +97,55 @@ void fill_band_of_any(Crossing* active, size_t n, int64_t y, int64_t end, uint8_
   }
 }
 
+// Past this many active edges, keeping them sorted from row to row costs a swap for every
+// pair of edges that cross; marking columns costs only a pass over the row.
+constexpr size_t kMaxSortedEdges = 64;
+
+// Rows [y, end) with many active edges, in no order. Each crossing marks the column of its
+// floor f: a pixel x lies right of a crossing exactly when f < x, so the parity of the marks
+// left of x is that of the crossings left of it, and a crossing on x itself (f = c = x)
+// fills x too. Floors left of the clip count in the column before it, floors right of it
+// nowhere.
+template <typename Crossing, typename Spans>
+void fill_band_of_many(Crossing* active, size_t n, int64_t y, int64_t end, uint8_t* row,
+                       size_t stride, const Spans& spans, std::vector<uint8_t>& marks) {
+  constexpr uint8_t kParity = 1, kOn = 2;
+  const int64_t before = spans.x0 - 1, last = spans.x1;  // marks[0] is column `before`
+  marks.assign(static_cast<size_t>(last - before + 1), 0);
+  for (;;) {
+    for (size_t i = 0; i < n; ++i) {
+      const int64_t f = active[i].floor_x();
+      marks[static_cast<size_t>(std::clamp(f, before, last) - before)] ^= kParity;
+      if (f > before && f <= last && active[i].ceil_x() == f)
+        marks[static_cast<size_t>(f - before)] |= kOn;
+    }
+    uint8_t parity = 0;
+    int64_t run = -1;  // first column of the run being filled
+    for (int64_t x = spans.x0; x <= last; ++x) {
+      const size_t k = static_cast<size_t>(x - before);
+      parity ^= marks[k - 1] & kParity;
+      marks[k - 1] = 0;
+      const bool filled = (parity | (marks[k] & kOn)) != 0;
+      if (filled && run < 0) {
+        run = x;
+      } else if (!filled && run >= 0) {
+        spans.fill(row, y, run, x - 1);
+        run = -1;
+      }
+    }
+    marks[static_cast<size_t>(last - before)] = 0;
+    if (run >= 0) spans.fill(row, y, run, last);
+    if (++y == end) break;
+    for (size_t i = 0; i < n; ++i) active[i].advance();
+    row += stride;
+  }
+}
+
 // Rows [y, y_end] of the edges, sorted by top. Between two events (an edge starting or
 // ending) the active set stays the same; each band runs with its count fixed.
 template <typename Crossing, typename Spans>
 void fill_edges(Surface& surf, const std::vector<PolygonEdge>& edges, int64_t y, int64_t y_end,
-                const Spans& spans) {
-  static std::vector<Crossing> active;  // drawing is single-threaded; keeps its capacity
+                const Spans& spans, std::vector<Crossing>& active, std::vector<uint8_t>& marks) {
   active.clear();
   const size_t stride = static_cast<size_t>(surf.width);
   size_t next = 0;
@@ -119,8 +162,10 @@ void fill_edges(Surface& surf, const std::vector<PolygonEdge>& edges, int64_t y,
       fill_band_of_two(active.data(), y, event, row, stride, spans);
     } else if (active.size() == 4) {
       fill_band_of_four(active.data(), y, event, row, stride, spans);
-    } else {
+    } else if (active.size() <= kMaxSortedEdges) {
       fill_band_of_any(active.data(), active.size(), y, event, row, stride, spans);
+    } else {
+      fill_band_of_many(active.data(), active.size(), y, event, row, stride, spans, marks);
     }
     y = event;
     if (y <= y_end) {
@@ -130,22 +175,22 @@ void fill_edges(Surface& surf, const std::vector<PolygonEdge>& edges, int64_t y,
 }
 
 template <typename Spans>
-void fill_edges_with(Surface& surf, const std::vector<PolygonEdge>& edges, bool fixed_point,
-                     int64_t y, int64_t y_end, const Spans& spans) {
+void fill_edges_with(Surface& surf, PolygonScratch& scratch, bool fixed_point, int64_t y,
+                     int64_t y_end, const Spans& spans) {
   if (fixed_point) {
-    fill_edges<FixedCrossing>(surf, edges, y, y_end, spans);
+    fill_edges(surf, scratch.edges, y, y_end, spans, scratch.fixed, scratch.column_marks);
   } else {
-    fill_edges<ExactCrossing>(surf, edges, y, y_end, spans);
+    fill_edges(surf, scratch.edges, y, y_end, spans, scratch.exact, scratch.column_marks);
   }
 }
 
 }  // namespace
 
 void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& brush,
-                           const Canvas& canvas) {
+                           const Canvas& canvas, PolygonScratch& scratch) {
   const ClipRect& clip = canvas.clip;
   if (clip.empty() || points.size() < 3) return;
-  static std::vector<PolygonEdge> edges;  // drawing is single-threaded; keeps its capacity
+  std::vector<PolygonEdge>& edges = scratch.edges;
   edges.clear();
   bool fixed_point = true;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -166,10 +211,10 @@ void fill_polygon_even_odd(std::span<const ScreenPoint> points, const Brush& bru
   const int color = solid_color(brush);
   if (color >= 0) {
     const RowSpans<true> spans{brush, static_cast<uint8_t>(color), clip.x0, clip.x1};
-    fill_edges_with(canvas.surface, edges, fixed_point, y, y_end, spans);
+    fill_edges_with(canvas.surface, scratch, fixed_point, y, y_end, spans);
   } else {
     const RowSpans<false> spans{brush, 0, clip.x0, clip.x1};
-    fill_edges_with(canvas.surface, edges, fixed_point, y, y_end, spans);
+    fill_edges_with(canvas.surface, scratch, fixed_point, y, y_end, spans);
   }
 }
 

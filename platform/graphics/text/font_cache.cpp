@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -18,11 +17,7 @@ constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.
                                       "GOTH.CHR", "SCRI.CHR", "SIMP.CHR", "TSCR.CHR",
                                       "LCOM.CHR", "EURO.CHR", "BOLD.CHR"};
 constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
-
-std::array<std::unique_ptr<StrokedFont>, kFontCount>& cache() {
-  static std::array<std::unique_ptr<StrokedFont>, kFontCount> fonts;
-  return fonts;
-}
+static_assert(kFontCount == kFontNumbers, "a file name for every stroked font number");
 
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
@@ -42,12 +37,6 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
   return data;
 }
 
-std::string join_path(const std::string& dir, const char* name) {
-  if (dir.empty()) return name;
-  const char last = dir.back();
-  return dir + (last == '/' || last == '\\' ? "" : "/") + name;
-}
-
 }  // namespace
 
 const char* stroked_font_file(int font) {
@@ -57,7 +46,7 @@ const char* stroked_font_file(int font) {
 int ensure_stroked_font(int font) {
   const char* name = stroked_font_file(font);
   if (!name) return grInvalidFontNum;
-  auto& slot = cache()[static_cast<size_t>(font)];
+  auto& slot = context().session.fonts[static_cast<size_t>(font)];
   if (slot) return grOk;
   const std::string& dir = state().driver_path;
   try {
@@ -67,19 +56,22 @@ int ensure_stroked_font(int font) {
     if (!bytes) return grFontNotFound;
     auto decoded = decode_chr_file(*bytes);
     if (!decoded) return grInvalidFont;
-    slot = std::make_unique<StrokedFont>(std::move(*decoded));
+    slot = LoadedFont{std::move(*decoded), {}};
     return grOk;
   } catch (const std::bad_alloc&) {
     return grNoFontMem;
   }
 }
 
-const StrokedFont* stroked_font(int font) {
-  return font >= 1 && font < kFontCount ? cache()[static_cast<size_t>(font)].get() : nullptr;
+LoadedFont* loaded_font(int font) {
+  if (font < 1 || font >= kFontCount) return nullptr;
+  auto& slot = context().session.fonts[static_cast<size_t>(font)];
+  return slot ? &*slot : nullptr;
 }
 
-void unload_fonts() {
-  for (auto& f : cache()) f.reset();
+const StrokedFont* stroked_font(int font) {
+  const LoadedFont* f = loaded_font(font);
+  return f ? &f->font : nullptr;
 }
 
 }  // namespace brix::gfx

@@ -1,4 +1,5 @@
-// The stroked fonts 1-10, loaded from their files on first use and kept until closegraph.
+// The stroked fonts 1-10, loaded from their files on first use and kept in the session's font
+// slots until closegraph.
 #pragma once
 
 #include "platform/graphics/text/stroked_font.h"
@@ -13,10 +14,10 @@ const char* stroked_font_file(int font);
 // or grNoFontMem.
 int ensure_stroked_font(int font);
 
-// A loaded font, or nullptr when ensure_stroked_font has not succeeded for it.
+// A loaded font with its glyph cache, or nullptr when ensure_stroked_font has not succeeded
+// for it in this session (closegraph drops them all).
+LoadedFont* loaded_font(int font);
+// The same font's strokes alone.
 const StrokedFont* stroked_font(int font);
-
-// Drops every loaded font; the next use reads the files again. closegraph calls it.
-void unload_fonts();
 
 }  // namespace brix::gfx

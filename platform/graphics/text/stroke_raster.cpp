@@ -75,11 +75,10 @@ RasterGlyph rasterise(const StrokedFont& f, const StrokedGlyph& g, Ratio sx, Rat
 
 }  // namespace
 
-const RasterGlyph* raster_glyph(const StrokedFont& font, size_t index, Ratio sx, Ratio sy,
-                                int direction) {
+const RasterGlyph* raster_glyph(const StrokedFont& font, std::vector<RasterGlyphSet>& sets,
+                                size_t index, Ratio sx, Ratio sy, int direction) {
   if (index >= font.glyphs.size()) return nullptr;
   if (sx.num > kMaxCachedScale * sx.den || sy.num > kMaxCachedScale * sy.den) return nullptr;
-  auto& sets = font.raster_cache;
   auto it = std::find_if(sets.begin(), sets.end(), [&](const RasterGlyphSet& s) {
     return s.sx_num == sx.num && s.sx_den == sx.den && s.sy_num == sy.num && s.sy_den == sy.den &&
            s.direction == direction;

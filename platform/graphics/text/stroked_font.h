@@ -43,8 +43,6 @@ struct StrokedFont {
   std::vector<StrokedGlyph> glyphs;
   std::vector<StrokeOp> ops;
   int min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // extent of all strokes, set by the loader
-  // Dots of glyphs already drawn, per scale and direction; lives and dies with the font.
-  mutable std::vector<RasterGlyphSet> raster_cache;
 
   // The glyph of a byte, or nullptr when the font has none.
   const StrokedGlyph* glyph(unsigned code) const {
@@ -56,6 +54,13 @@ struct StrokedFont {
   int cap_height() const { return cap_top - baseline; }
   // From the top of the capitals to the bottom of the descenders: textheight at 1:1.
   int line_height() const { return cap_top - descender; }
+};
+
+// A font loaded for drawing, with the dots of its glyphs drawn so far, per scale and
+// direction. Kept in the session's font slots until closegraph.
+struct LoadedFont {
+  StrokedFont font;
+  std::vector<RasterGlyphSet> glyph_sets;
 };
 
 }  // namespace brix::gfx

@@ -136,7 +136,9 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
       draw_pair(u, f, p, along, color, clip);
     } else if (const StrokedGlyph* g = f.glyph(u.lead)) {
       const auto index = static_cast<size_t>(g - f.glyphs.data());
-      if (const RasterGlyph* dots = raster_glyph(f, index, r.sx, r.sy, r.direction)) {
+      const RasterGlyph* dots =
+          r.glyph_sets ? raster_glyph(f, *r.glyph_sets, index, r.sx, r.sy, r.direction) : nullptr;
+      if (dots) {
         int64_t ox, oy;
         p.map(along, 0, 0, &ox, &oy);
         draw_dots(*dots, ox, oy, color, clip);

@@ -12,7 +12,9 @@ ResolvedText resolve_text(const TextSettings& t) {
   r.horiz = t.horiz;
   r.vert = t.vert;
   const int size = std::clamp(t.charsize, 0, kMaxCharSize);
-  r.font = t.font == DEFAULT_FONT ? nullptr : stroked_font(t.font);
+  LoadedFont* loaded = t.font == DEFAULT_FONT ? nullptr : loaded_font(t.font);
+  r.font = loaded ? &loaded->font : nullptr;
+  r.glyph_sets = loaded ? &loaded->glyph_sets : nullptr;
   if (!r.font) {
     r.pixel_size = std::max(size, 1);
     return r;

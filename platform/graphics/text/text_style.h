@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font0_glyphs.h"
@@ -43,9 +44,10 @@ inline int64_t scale_round(int64_t v, Ratio r) {
 }
 
 struct ResolvedText {
-  const StrokedFont* font = nullptr;  // nullptr: font 0
-  int pixel_size = 1;                 // font 0: pixels per glyph dot
-  Ratio sx, sy;                       // stroked: font units to pixels
+  const StrokedFont* font = nullptr;                  // nullptr: font 0
+  std::vector<RasterGlyphSet>* glyph_sets = nullptr;  // the font's cache of rasterised glyphs
+  int pixel_size = 1;                                 // font 0: pixels per glyph dot
+  Ratio sx, sy;                                       // stroked: font units to pixels
   int direction = HORIZ_DIR;
   int horiz = LEFT_TEXT, vert = TOP_TEXT;
 };

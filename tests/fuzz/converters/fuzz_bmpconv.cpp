@@ -1,18 +1,25 @@
-// Any bytes as a BMP: the conversion must not fail, and must write exactly the bytes the picture
-// file format defines for them, checked against a model written here.
+// Any bytes as a BMP: the conversion must not fail, must refuse exactly what the format's rules
+// refuse, and must write exactly the bytes the picture file format defines, checked against a
+// model written here (run lists against a reference decoder of their own).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <vector>
 
-#include "picture_conversion.h"
+#include "bmpconv/bmp_header.h"
+#include "bmpconv/picture_conversion.h"
+#include "tests/fuzz/converters/rle_reference.h"
 
 namespace {
 
 constexpr std::uint8_t kKey = 0x5A;
 // Bytes checked one by one; beyond them only the length is, so huge pictures stay quick.
 constexpr std::uint64_t kCheckedBytes = 1 << 16;
+// Run lists of pictures up to this many pixel bytes are decoded by the reference.
+constexpr std::uint64_t kLargestReferencePicture = 1 << 22;
 
 void require(bool condition, const char* what) {
   if (!condition) {
@@ -32,13 +39,42 @@ class PictureModel {
  public:
   explicit PictureModel(std::span<const std::uint8_t> bmp) : bmp_(bmp) {
     offset_ = field(bmp, 10, 4);
-    width_ = field(bmp, 18, 2);
-    height_ = field(bmp, 22, 2);
+    full_width_ = field(bmp, 18, 4);
+    width_ = full_width_ & 0xFFFF;
+    const bool info_header = field(bmp, 14, 4) >= 40;
+    const std::uint32_t height = field(bmp, 22, 4);
+    top_down_ = info_header && (height >> 31) != 0;
+    rows_ = top_down_ ? 0x100000000ull - height : height;
+    height_ = static_cast<std::uint32_t>(rows_ & 0xFFFF);
     bits_ = bmp[28];
     colours_ = bits_ == 8 ? 256 : bits_ == 4 ? 16 : 0;
     size_ = bits_ == 8 ? width_ * height_ : (width_ * height_) >> 1;
+    stride_ = (std::uint64_t{full_width_} * bits_ + 31) / 32 * 4;
+    const std::uint32_t compression = info_header && bmp.size() >= 34 ? field(bmp, 30, 4) : 0;
+    if (colours_ == 0 || compression == 0) return;
+    const bool run_list = (compression == 1 && bits_ == 8) || (compression == 2 && bits_ == 4);
+    if (!run_list || top_down_ || full_width_ > 65535 || rows_ > 65535) {
+      refused_before_writing_ = true;
+      return;
+    }
+    run_list_ = true;
+    if (stride_ * height_ > kLargestReferencePicture) return;
+    decoded_ = fuzz_reference::decode_run_list(
+        offset_ < bmp.size() ? bmp.subspan(offset_) : std::span<const std::uint8_t>(), bits_,
+        width_, height_);
+    damaged_ = !decoded_.has_value();
+    known_ = true;
+  }
+
+  // Whether the outcome is known: always but for the run lists of large pictures.
+  bool known() const { return !run_list_ || known_; }
+  bool refused() const { return refused_before_writing_ || damaged_; }
+  // Whether byte at is known: the pixels of a damaged run list are not.
+  bool byte_known(std::uint64_t at) const {
+    return known() && (!damaged_ || at < 11 + 3 * colours_);
   }
   std::uint64_t length() const {
+    if (refused_before_writing_) return 0;
     return colours_ == 0 ? 1 : 11 + 3 * colours_ + std::uint64_t{size_};
   }
   std::uint8_t byte(std::uint64_t at) const {
@@ -52,7 +88,11 @@ class PictureModel {
       const std::uint64_t component = 2 - (at - 11) % 3;  // red, green, blue from blue, green, red
       return source_or_missing(54 + 4 * entry + component) ^ kKey;
     }
-    return source_or_missing(std::uint64_t{offset_} + (at - 11 - 3 * colours_));
+    const std::uint64_t pixel = at - 11 - 3 * colours_;
+    if (run_list_) return (*decoded_)[pixel];
+    if (!top_down_) return source_or_missing(std::uint64_t{offset_} + pixel);
+    const std::uint64_t row = pixel / stride_;
+    return source_or_missing(offset_ + (rows_ - 1 - row) * stride_ + pixel % stride_);
   }
 
  private:
@@ -60,19 +100,29 @@ class PictureModel {
     return at < bmp_.size() ? bmp_[at] : 0xFF;
   }
   std::span<const std::uint8_t> bmp_;
-  std::uint32_t offset_, width_, height_, size_;
+  std::uint32_t offset_, full_width_, width_, height_, size_;
+  std::uint64_t rows_, stride_;
   std::uint32_t bits_, colours_;
+  bool top_down_ = false;
+  bool run_list_ = false;
+  bool known_ = false;
+  bool refused_before_writing_ = false;
+  bool damaged_ = false;
+  std::optional<std::vector<std::uint8_t>> decoded_;
 };
 
-class CheckingSink : public bmpconv::ByteSink {
+class CheckingSink : public file_replacement::ByteSink {
  public:
   explicit CheckingSink(const PictureModel& model) : model_(model) {}
-  void write(std::span<const std::uint8_t> bytes) override {
+  void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    require(offset == written_, "the picture file written out of order");
     for (std::size_t i = 0; i < bytes.size() && written_ + i < kCheckedBytes; ++i) {
+      if (!model_.byte_known(written_ + i)) break;
       require(bytes[i] == model_.byte(written_ + i), "a byte differs from the model");
     }
     written_ += bytes.size();
-    require(written_ <= model_.length(), "written past the end of the picture file");
+    require(!model_.known() || written_ <= model_.length(),
+            "written past the end of the picture file");
   }
   std::uint64_t written() const { return written_; }
 
@@ -98,6 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       1 + 64 * std::size_t{bmp[5]}, static_cast<std::size_t>(model.length() / 4096));
   const bmpconv::PictureRun run =
       bmpconv::convert_picture(*fields, source, sink, discarded, block_size);
+  if (!model.known()) return 0;
+  require((run == bmpconv::PictureRun::refused_pixels) == model.refused(), "wrong refusal");
+  if (model.refused()) return 0;
   require((run == bmpconv::PictureRun::converted) == (model.length() > 1), "wrong refusal");
   require(sink.written() == model.length(), "the picture file has the wrong length");
   return 0;

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "text_conversion.h"
+#include "docconv/text_conversion.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool unscrambles_to(const std::uint8_t* scrambled, const std::vector<std::uint8_
   return plain == text;
 }
 
-class CheckingSink : public docconv::TextSink {
+class CheckingSink : public file_replacement::ByteSink {
  public:
   explicit CheckingSink(std::size_t text_length) : bytes_(40 + text_length, 0) {}
   void write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
