@@ -29,6 +29,12 @@ namespace {
 
 namespace gfx = brix::gfx;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerTakesSegv = true;
+#else
+constexpr bool kSanitizerTakesSegv = false;
+#endif
+
 // In the child: a picture on the terminal display, then keys echoed until `stop_key`, which
 // leaves graphics with the error line and status 1 as the demo does.
 // Key d draws a dot in the top left corner.
@@ -256,6 +262,10 @@ TEST_F(TerminalChild, EveryWayOutRestoresTheTerminal) {
       EXPECT_EQ(WEXITSTATUS(status), 1);
       // The error line goes to the terminal's own screen, after the picture is gone.
       EXPECT_GT(output_.find("Graphics System Error"), output_.find("\x1b[?1049l"));
+    } else if (kSanitizerTakesSegv && way.signal == SIGSEGV) {
+      // The signal's own action before the session was AddressSanitizer's report and exit.
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_NE(WEXITSTATUS(status), 0);
     } else {
       ASSERT_TRUE(WIFSIGNALED(status));
       EXPECT_EQ(WTERMSIG(status), way.signal) << "the signal's own way of ending was kept";
