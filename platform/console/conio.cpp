@@ -1,4 +1,5 @@
 #include <conio.h>
+#include <stdio.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,12 +7,31 @@
 
 #include "platform/display/display.h"
 
-int getch() {
+namespace {
+
+// A key code given back with ungetch; -1 when none.
+int g_pushed_back = -1;
+
+}  // namespace
+
+int getch(void) {
+  if (g_pushed_back >= 0) {
+    const int code = g_pushed_back;
+    g_pushed_back = -1;
+    return code;
+  }
   return brix::display::active().read_key();
 }
 
-int kbhit() {
+int kbhit(void) {
+  if (g_pushed_back >= 0) return 1;
   return brix::display::active().key_waiting() ? 1 : 0;
+}
+
+int ungetch(int ch) {
+  if (ch == EOF || g_pushed_back >= 0) return EOF;
+  g_pushed_back = static_cast<unsigned char>(ch);
+  return g_pushed_back;
 }
 
 void delay(unsigned milliseconds) {
@@ -19,6 +39,7 @@ void delay(unsigned milliseconds) {
 }
 
 int console_printf(const char* format, ...) {
+  if (format == nullptr) return EOF;
   va_list args;
   va_start(args, format);
   va_list copy;

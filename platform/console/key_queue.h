@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "platform/console/key_codes.h"
 
@@ -13,6 +14,7 @@ class KeyQueue {
   void push(Key key) {
     if (key.extended) codes_.push_back(0);
     codes_.push_back(key.code);
+    if (keep_recent_ && recent_.size() < kMaxRecent) recent_.push_back(key);
   }
   bool empty() const { return codes_.empty(); }
   // The next code; the queue must not be empty.
@@ -23,8 +25,25 @@ class KeyQueue {
   }
   void clear() { codes_.clear(); }
 
+  // Keeps a copy of the keys pushed from now on, for take_recent (a reader of scan codes), or
+  // stops and forgets them.
+  void keep_recent(bool keep) {
+    keep_recent_ = keep;
+    if (!keep) recent_.clear();
+  }
+  // The keys pushed since the last call (at most the first kMaxRecent of them).
+  std::vector<Key> take_recent() {
+    std::vector<Key> keys;
+    keys.swap(recent_);
+    return keys;
+  }
+
  private:
+  static constexpr size_t kMaxRecent = 256;
+
   std::deque<int> codes_;
+  bool keep_recent_ = false;
+  std::vector<Key> recent_;
 };
 
 }  // namespace brix::console

@@ -28,11 +28,12 @@ class VgaFont {
   std::array<Glyph, 256> glyphs_{};
 };
 
-// Draws the text screen into a 640 x 400 indexed surface: colour 7 on 0, and an underline
-// cursor.
+// Draws the text screen into a 640 x 400 indexed surface: each cell in its attribute's colours
+// (blink shows as steady), and an underline cursor unless hidden.
 void render_text_screen(const TextScreen& screen, const VgaFont& font, gfx::Surface& surface);
 
-// The palette of the text screen: entry 0 black, 7 light grey, the rest black.
-const gfx::Palette256& text_screen_palette();
+// The palette of the text screen: entries 0-15 hold the text colours the screen shows (0 always),
+// every other entry is black.
+gfx::Palette256 text_screen_palette(const TextScreen& screen);
 
 }  // namespace brix::console

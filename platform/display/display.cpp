@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/console/scan_codes.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/terminal_display.h"
 #include "platform/display/window_display.h"
@@ -32,19 +33,26 @@ std::unique_ptr<Display> choose() {
 
 void Display::graphics_entered(int) {
   text_mode_ = false;
+  ++lifecycle_serial_;
 }
 
 void Display::text_mode_entered() {
   text_mode_ = true;
   text_screen_.clear();
+  ++lifecycle_serial_;
 }
 
 void Display::graphics_closed() {
   text_mode_ = false;
+  ++lifecycle_serial_;
 }
 
 void Display::text_output(std::string_view text) {
   if (text_mode_) text_screen_.write(text);
+}
+
+void Display::take_scan_codes(std::vector<uint8_t>& out) {
+  for (const console::Key& key : keys_.take_recent()) console::append_key_strokes(key, out);
 }
 
 int shaped_height(int mode) {

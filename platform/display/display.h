@@ -2,10 +2,13 @@
 // (getch, kbhit, delay) and the graphics lifecycle talk to the one active display.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/console/key_queue.h"
+#include "platform/console/pointer_state.h"
 #include "platform/console/text_screen.h"
 
 namespace brix::display {
@@ -28,13 +31,34 @@ class Display {
   // Console text printed while in text mode lands on the text screen.
   virtual void text_output(std::string_view text);
 
+  // What dos.h reaches. The PC scan codes (make, break, E0 before grey keys) of the keys typed
+  // since the last call, collected only while wanted; here made up from the keys read.
+  virtual void take_scan_codes(std::vector<uint8_t>& out);
+  virtual void want_scan_codes(bool wanted) { keys_.keep_recent(wanted); }
+  // The mouse, where the display has one (nullptr: none); showing its pointer, moving it to a
+  // frame pixel.
+  virtual console::PointerState* pointer() { return nullptr; }
+  virtual void show_pointer(bool shown) { (void)shown; }
+  virtual void move_pointer(int x, int y) {
+    (void)x;
+    (void)y;
+  }
+  // A square-wave tone of `hertz` (0: silence) where the display can sound one.
+  virtual void tone(unsigned hertz) { (void)hertz; }
+  // Shift, Ctrl, Alt and lock keys held, as the BIOS keeps them at 0040:0017.
+  virtual unsigned keyboard_flags() const { return 0; }
+
   bool in_text_mode() const { return text_mode_; }
   const console::TextScreen& text_screen() const { return text_screen_; }
+  console::TextScreen& text_screen() { return text_screen_; }
+  // Bumped whenever graphics is entered, left for text mode or closed.
+  uint32_t lifecycle_serial() const { return lifecycle_serial_; }
 
  protected:
   console::KeyQueue keys_;
   console::TextScreen text_screen_;
   bool text_mode_ = false;
+  uint32_t lifecycle_serial_ = 0;
 };
 
 // Rows at which the current frame of `mode` is shown so that its pixels keep their shape

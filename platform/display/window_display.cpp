@@ -225,10 +225,12 @@ WindowDisplay::Shown WindowDisplay::shown() {
   const gfx::State& s = gfx::state();
   if (!text_mode_)
     return {&gfx::visible_frame(), &s.palette, s.palette_serial, shape_width_, shape_height_};
-  if (text_surface_.width == 0 || text_screen_.serial() != shown_text_serial_)
+  if (text_surface_.width == 0 || text_screen_.serial() != shown_text_serial_) {
     render_text_screen(text_screen_, font_, text_surface_);
-  // The text screen keeps the 4:3 shape too, as on a monitor.
-  return {&text_surface_, &console::text_screen_palette(), 0, 4, 3};
+    text_palette_ = console::text_screen_palette(text_screen_);
+  }
+  // The text screen keeps the 4:3 shape too, as on a monitor; its palette changes with it.
+  return {&text_surface_, &text_palette_, text_screen_.serial(), 4, 3};
 }
 
 void WindowDisplay::present() {

@@ -99,6 +99,7 @@ class WindowDisplay final : public Display {
 
   console::VgaFont font_;
   gfx::Surface text_surface_;
+  gfx::Palette256 text_palette_{};
 };
 
 }  // namespace brix::display

@@ -1,6 +1,16 @@
 /* The leniency programs written for the old DOS compilers need, shared by the classic headers
- * (graphics.h, conio.h, dos.h): the pointer-size words and the old C library's random(n) and
- * randomize(). Valid C from C89 on and C++. */
+ * (graphics.h, conio.h, dos.h); a program may include it too. Valid C from C89 on and C++.
+ *
+ * - The pointer-size words (far, near, huge, their underscored forms) and cdecl expand to
+ *   nothing: every pointer is a plain pointer.
+ * - random(num) is rand() scaled to 0 .. num - 1, as (rand() x num) / (RAND_MAX + 1); randomize()
+ *   seeds rand() from the clock. rand(), srand() and RAND_MAX stay the C library's, so srand()
+ *   also fixes the numbers random(num) gives, as it did on the old platform.
+ * - itoa, ltoa, ultoa, strupr and strlwr of the old C library.
+ *
+ * <stdlib.h> comes first, so that its declaration of POSIX random(void) stays as it is and the
+ * order in which a program includes it and this header does not matter. A program's own
+ * definition of any of these functions takes the place of the library's. */
 #ifndef BRIX_COMPAT_H
 #define BRIX_COMPAT_H
 
@@ -14,6 +24,16 @@
 #ifndef huge
 #define huge
 #endif
+#define _far
+#define __far
+#define _near
+#define __near
+#define _huge
+#define __huge
+#ifndef cdecl
+#define cdecl
+#endif
+#define _cdecl
 
 /* Before the random() glue below, so the C library's own declaration of random() stays as it
  * is. */
@@ -28,15 +48,24 @@ int brix_random(int num);
 /* randomize(): seeds that generator from the clock. */
 void brix_randomize(void);
 
+/* value written in radix 2-36 into string, which must hold every digit and the terminator (at
+ * most 33 bytes for itoa, 65 for ltoa and ultoa); a minus sign only in radix 10, other radices
+ * write the value's bits. An invalid radix gives an empty string; a null string is left alone.
+ * Returns string. */
+char* itoa(int value, char* string, int radix);
+char* ltoa(long value, char* string, int radix);
+char* ultoa(unsigned long value, char* string, int radix);
+/* Turns the letters a-z of s into capitals (strupr) or A-Z into small letters (strlwr) in
+ * place; returns s (a null s is left alone). */
+char* strupr(char* s);
+char* strlwr(char* s);
+
 #ifdef __cplusplus
 }
-/* As the old C++ compilers had them: functions, so qualified names such as ns::random stay. */
-inline int random(int num) {
-  return brix_random(num);
-}
-inline void randomize() {
-  brix_randomize();
-}
+/* As the old C++ compilers had them: functions, so qualified names such as ns::random stay,
+ * and a program's own random(int) or randomize() takes their place. */
+int random(int num);
+void randomize();
 #else
 /* C has no overloads: the old one-argument random takes the place of POSIX random(void). */
 #define random(num) brix_random(num)

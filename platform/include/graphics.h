@@ -10,7 +10,9 @@
 
 #include <stdint.h>
 
+#include <brix_colors.h>
 #include <brix_compat.h>
+#include <brix_console.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -141,25 +143,7 @@ enum fill_patterns {
 
 enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
 
-enum COLORS {
-  BLACK,
-  BLUE,
-  GREEN,
-  CYAN,
-  RED,
-  MAGENTA,
-  BROWN,
-  LIGHTGRAY,
-  DARKGRAY,
-  LIGHTBLUE,
-  LIGHTGREEN,
-  LIGHTCYAN,
-  LIGHTRED,
-  LIGHTMAGENTA,
-  YELLOW,
-  WHITE
-};
-
+/* The colours 0-15 (BLACK ... WHITE) come from brix_colors.h, shared with conio.h. */
 #define MAXCOLORS 15
 
 /* ---- records -------------------------------------------------------------- */

@@ -76,7 +76,8 @@ void write_text_frame(const std::string& path) {
   const brix::console::VgaFont font;
   gfx::Surface text;
   brix::console::render_text_screen(brix::display::active().text_screen(), font, text);
-  write_frame(path, text, brix::console::text_screen_palette());
+  write_frame(path, text,
+              brix::console::text_screen_palette(brix::display::active().text_screen()));
 }
 
 int run(const std::string& dir) {

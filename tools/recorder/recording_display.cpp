@@ -27,7 +27,8 @@ bool RecordingDisplay::key_waiting() {
 int RecordingDisplay::read_key() {
   if (in_text_mode()) {
     console::render_text_screen(text_screen(), font_, text_surface_);
-    sink_(ScreenFrame{text_surface_, console::text_screen_palette(), true});
+    const gfx::Palette256 palette = console::text_screen_palette(text_screen());
+    sink_(ScreenFrame{text_surface_, palette, true});
   } else {
     const gfx::State& s = gfx::state();
     sink_(ScreenFrame{gfx::visible_frame(), s.palette, false});

@@ -1,0 +1,180 @@
+/* The DOS and PC services old programs call, answered on this platform.
+
+   Answered for real:
+   - delay(ms); sleep(s) is delay(s x 1000), so the frame shows and the window stays responsive
+     (a macro after <unistd.h>, returning 0 as POSIX sleep does).
+   - sound(hz) / nosound(): a square wave through the window's audio; silent in the terminal,
+     headless, or without an audio device, never an error.
+   - int86 / int86x / intdos / intdosx / intr / bdos:
+     0x10 video BIOS: 00h set mode (the text mode 3 clears the text screen; others are ignored),
+       02h/03h cursor position, 09h/0Ah write a character (0Ah in the current attribute),
+       0Eh teletype, 0Fh current mode (3 in text mode, 12h in graphics; 80 columns), 10h
+       subfunctions 10h/15h set and read one palette register from 6-bit DAC values, 1Ah
+       display combination (VGA colour), and 12h alternate select from the emulated adapter,
+       as adapter detection asks it. Other functions leave the registers as they are.
+     0x16 keyboard BIOS: 00h/10h read a key (AL character, AH scan code), 01h/11h peek (zero flag
+       set when none), 02h/12h shift flags.
+     0x1A timer: 00h ticks since midnight (18.2 a second), 02h/04h clock time and date in BCD.
+     0x21 DOS: 01h/07h/08h read a key, 02h/06h write a character, 09h write a $-ended string
+       from emulated memory (DS:DX of MK_FP), 0Bh key waiting, 2Ah/2Ch date and time, 30h
+       version 5.0, 4Ch end the program with AL as its status.
+     0x33 mouse: 00h/21h reset (AX FFFFh and 2 buttons in the window; AX 0, no mouse, in the
+       terminal and headless), 01h/02h show/hide, 03h position and buttons, 04h set position,
+       05h/06h press and release counts, 07h/08h range, 0Bh motion counters; others are ignored.
+       Positions are frame pixels (0 ... 639 across in 320-pixel-wide modes, as the PC's driver
+       counted there); in text mode 8 per character cell.
+     The carry flag comes back clear; other interrupts leave the registers as they are.
+   - getvect / setvect: a handler set for interrupt 9 (keyboard) is called for every make and
+     break code of the keys pressed, with inportb(0x60) giving that code; handlers for 8 and
+     1Ch (timer) are called 18.2 times a second. They run at the program's waits: getch,
+     kbhit, delay, and the other calls of this header that read the keyboard, mouse or clock.
+     Keys reach getch whether or not a handler chains to the old vector, which does nothing.
+   - inportb / outportb and friends: 60h the keyboard's last scan code, 61h with 42h/43h the
+     speaker's tone (the PIT's channel 2), 3C7h-3C9h the DAC palette (6-bit values), 3DAh the
+     vertical retrace bit (70 times a second, and the frame is shown at each retrace); other
+     ports read as FFh and take writes silently.
+   - getdate / gettime: the local clock (getdate is a macro: POSIX getdate(const char*) is out
+     of reach). setdate / settime change nothing.
+   - MK_FP gives a pointer into an emulated first megabyte (plus 64 KB), so reads and writes
+     through it never fault; peek / poke / peekb / pokeb use the same memory. Its BIOS data
+     area holds the keyboard flags (0040:0017), the tick count (0040:006C), the video mode and
+     the cursor; they are brought up to date at each peek and wait. Video memory there
+     (A000h, B800h) is memory only: nothing written to it is shown. FP_SEG / FP_OFF split such
+     pointers; any other pointer gives segment 0 and its low 16 bits.
+   Harmless: disable / enable do nothing (there are no interrupts to hold off).
+   Registers are 16 bits wide, as they were: a word register holding FFFFh reads 65535. */
+#ifndef BRIX_DOS_H
+#define BRIX_DOS_H
+
+#include <brix_compat.h>
+#include <brix_console.h>
+#include <time.h>
+#include <unistd.h>
+
+/* The keywords of interrupt handlers expand to nothing: a handler is a plain function. */
+#define interrupt
+#define _interrupt
+#define __interrupt
+
+struct WORDREGS {
+  unsigned short ax, bx, cx, dx, si, di, cflag, flags;
+};
+struct BYTEREGS {
+  unsigned char al, ah, bl, bh, cl, ch, dl, dh;
+};
+union REGS {
+  struct WORDREGS x;
+  struct BYTEREGS h;
+};
+struct SREGS {
+  unsigned short es, cs, ss, ds;
+};
+struct REGPACK {
+  unsigned short r_ax, r_bx, r_cx, r_dx, r_bp, r_si, r_di, r_ds, r_es, r_flags;
+};
+
+struct date {
+  int da_year; /* e.g. 1994 */
+  char da_day; /* 1-31 */
+  char da_mon; /* 1-12 */
+};
+struct time {
+  unsigned char ti_min;
+  unsigned char ti_hour;
+  unsigned char ti_hund; /* hundredths of a second */
+  unsigned char ti_sec;
+};
+
+#ifdef __cplusplus
+extern "C" {
+typedef void (*brix_interrupt_handler)(...);
+#else
+typedef void (*brix_interrupt_handler)();
+#endif
+
+/* Calls interrupt intno with the registers of inregs (and segregs); the answer goes to outregs,
+   which may be inregs. Returns AX of the answer. */
+int int86(int intno, union REGS* inregs, union REGS* outregs);
+int int86x(int intno, union REGS* inregs, union REGS* outregs, struct SREGS* segregs);
+/* Interrupt 0x21. */
+int intdos(union REGS* inregs, union REGS* outregs);
+int intdosx(union REGS* inregs, union REGS* outregs, struct SREGS* segregs);
+/* Any interrupt with every register packed in one record, answered in place. */
+void intr(int intno, struct REGPACK* preg);
+/* Interrupt 0x21 function dosfun with DX and AL; returns AX. */
+int bdos(int dosfun, unsigned dosdx, unsigned dosal);
+/* The segment registers: all 0 on this platform. */
+void segread(struct SREGS* segp);
+
+/* The handler of an interrupt vector: the default one (it does nothing) until setvect. */
+brix_interrupt_handler brix_getvect(int interruptno);
+void setvect(int interruptno, brix_interrupt_handler isr);
+
+unsigned char inportb(int portid);
+int inport(int portid); /* the byte at portid, then the one at portid + 1 above it */
+void outportb(int portid, unsigned char value);
+void outport(int portid, int value); /* low byte to portid, high byte to portid + 1 */
+int inp(unsigned portid);
+unsigned inpw(unsigned portid);
+int outp(unsigned portid, int value);
+unsigned outpw(unsigned portid, unsigned value);
+
+/* A pointer to segment:offset of the emulated first megabyte; its segment and offset. */
+void* brix_dos_pointer(unsigned segment, unsigned offset);
+unsigned brix_dos_segment(const void* pointer);
+unsigned brix_dos_offset(const void* pointer);
+#define MK_FP(seg, ofs) (brix_dos_pointer((unsigned)(seg), (unsigned)(ofs)))
+#define FP_SEG(fp) (brix_dos_segment((const void*)(fp)))
+#define FP_OFF(fp) (brix_dos_offset((const void*)(fp)))
+/* A word or byte of the emulated first megabyte, read or written. */
+int peek(unsigned segment, unsigned offset);
+char peekb(unsigned segment, unsigned offset);
+void poke(unsigned segment, unsigned offset, int value);
+void pokeb(unsigned segment, unsigned offset, char value);
+
+/* Nothing to hold off: both do nothing. */
+void disable(void);
+void enable(void);
+void _disable(void);
+void _enable(void);
+
+/* A tone of frequency hertz until nosound (0 or above 20000: silence). */
+void sound(unsigned frequency);
+void nosound(void);
+/* delay(seconds x 1000); returns 0. */
+unsigned brix_sleep(unsigned seconds);
+
+void brix_getdate(struct date* datep);
+void gettime(struct time* timep);
+void setdate(struct date* datep);
+void settime(struct time* timep);
+
+#ifdef __cplusplus
+}
+
+/* getvect's answer converts to either form of handler pointer, (...) and (). */
+struct brix_interrupt_vector {
+  brix_interrupt_handler handler;
+  typedef void (*plain_handler)();
+  operator brix_interrupt_handler() const { return handler; }
+  operator plain_handler() const { return reinterpret_cast<plain_handler>(handler); }
+  void operator()() const { handler(); }
+};
+inline brix_interrupt_vector getvect(int interruptno) {
+  brix_interrupt_vector v = {brix_getvect(interruptno)};
+  return v;
+}
+/* A handler declared with () instead of (...). */
+inline void setvect(int interruptno, void (*isr)()) {
+  setvect(interruptno, reinterpret_cast<brix_interrupt_handler>(isr));
+}
+#else
+#define getvect(interruptno) brix_getvect(interruptno)
+#endif
+
+/* Macros after <unistd.h> and <time.h>, whose POSIX sleep(unsigned) and getdate(const char*)
+   they take the place of; the order of includes does not matter. */
+#define sleep(seconds) brix_sleep(seconds)
+#define getdate(datep) brix_getdate(datep)
+
+#endif

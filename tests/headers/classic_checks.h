@@ -1,0 +1,39 @@
+/* Calls of the companion headers as classic programs make them, compiled under every include
+   order and language standard the tests build: 0 when all answer as they should. */
+#ifndef CLASSIC_CHECKS_H
+#define CLASSIC_CHECKS_H
+
+static int classic_checks(void) {
+  char buffer[40];
+  int i;
+  unsigned char far* video;
+  struct date today;
+  struct time now;
+
+  srand(1);
+  for (i = 0; i < 200; ++i) {
+    const int r = random(7);
+    if (r < 0 || r >= 7) return 1;
+  }
+  randomize();
+  if (strcmp(itoa(-42, buffer, 10), "-42") != 0) return 2;
+  if (strcmp(strupr(strcpy(buffer, "ab")), "AB") != 0) return 3;
+  if (sleep(0) != 0) return 4;
+  getdate(&today);
+  gettime(&now);
+  if (today.da_year < 2000 || now.ti_hour > 23) return 5;
+  video = (unsigned char far*)MK_FP(0xA000, 0);
+  video[0] = 1;
+  if (peekb(0xA000, 0) != 1) return 6;
+  textcolor(YELLOW);
+  textbackground(BLUE);
+  gotoxy(1, 1);
+  cprintf("%s", "");
+  if (wherex() != 1) return 7;
+  delay(0);
+  if (kbhit() == 0) return 8; /* scripted input has ended: a key (ESC) is always there */
+  if (getch() != 27) return 9;
+  return 0;
+}
+
+#endif

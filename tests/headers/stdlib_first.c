@@ -1,0 +1,16 @@
+/* <stdlib.h> and the POSIX headers before the companion headers. */
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <brix_compat.h>
+#include <conio.h>
+#include <dos.h>
+#include <graphics.h>
+
+#include "tests/headers/classic_checks.h"
+
+int main(void) {
+  return classic_checks();
+}

@@ -1,0 +1,19 @@
+// <cstdlib>, <stdlib.h> and the POSIX headers before every public header.
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <conio.h>
+#include <dos.h>
+#include <graphics.h>
+
+#include "tests/headers/classic_checks.h"
+
+int main() {
+  if (::random() < 0) return 20;  // POSIX random() stays reachable beside random(n)
+  return classic_checks();
+}

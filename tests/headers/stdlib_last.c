@@ -1,0 +1,15 @@
+/* The companion headers before <stdlib.h> and the POSIX headers. */
+#include <conio.h>
+#include <dos.h>
+#include <graphics.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "tests/headers/classic_checks.h"
+
+int main(void) {
+  return classic_checks();
+}

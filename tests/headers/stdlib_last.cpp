@@ -1,0 +1,19 @@
+// Every public header before <cstdlib>, <stdlib.h> and the POSIX headers.
+#include <conio.h>
+#include <dos.h>
+#include <graphics.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "tests/headers/classic_checks.h"
+
+int main() {
+  return classic_checks();
+}

@@ -1,0 +1,81 @@
+// The old C library's extras as classic programs call them through brix_compat.h.
+#include <brix_compat.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(ClassicRandom, StaysBelowNAndFollowsSrand) {
+  srand(42);
+  std::set<int> seen;
+  std::string first;
+  for (int i = 0; i < 2000; ++i) {
+    const int r = random(10);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 10);
+    seen.insert(r);
+    if (i < 20) first += std::to_string(r);
+  }
+  EXPECT_EQ(seen.size(), 10u) << "every value comes up";
+  srand(42);
+  std::string again;
+  for (int i = 0; i < 20; ++i) again += std::to_string(random(10));
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(random(0), 0);
+  EXPECT_EQ(random(1), 0);
+  for (int i = 0; i < 100; ++i) ASSERT_LT(random(INT_MAX), INT_MAX);
+  randomize();  // seeds from the clock: only its range is fixed
+  EXPECT_LT(random(5), 5);
+}
+
+TEST(ClassicRandom, PosixRandomStaysReachableBesideIt) {
+  srandom(7);
+  const long r = ::random();
+  EXPECT_GE(r, 0);
+}
+
+TEST(ClassicNumbers, DigitsInEveryRadix) {
+  struct Case {
+    long value;
+    int radix;
+    const char* itoa_text;
+    const char* ltoa_text;
+  };
+  const Case cases[] = {
+      {0, 10, "0", "0"},
+      {255, 16, "ff", "ff"},
+      {-255, 10, "-255", "-255"},
+      {-1, 16, "ffffffff", "ffffffffffffffff"},  // no sign outside radix 10: the bits
+      {5, 2, "101", "101"},
+      {35, 36, "z", "z"},
+      {INT_MIN, 10, "-2147483648", "-2147483648"},
+      {7, 1, "", ""},  // no such radix
+      {7, 37, "", ""},
+  };
+  for (const Case& c : cases) {
+    char buffer[72] = "junk";
+    EXPECT_STREQ(itoa(static_cast<int>(c.value), buffer, c.radix), c.itoa_text)
+        << c.value << " radix " << c.radix;
+    EXPECT_STREQ(ltoa(c.value, buffer, c.radix), c.ltoa_text) << c.value << " radix " << c.radix;
+  }
+  char buffer[72];
+  EXPECT_STREQ(ultoa(ULONG_MAX, buffer, 10), "18446744073709551615");
+  EXPECT_STREQ(ltoa(LONG_MIN, buffer, 2),
+               "1000000000000000000000000000000000000000000000000000000000000000");
+  EXPECT_EQ(itoa(5, nullptr, 10), nullptr);
+}
+
+TEST(ClassicStrings, CaseChangesInPlaceOnlyForLetters) {
+  char text[] = "Hello, World 123 \xE4!";
+  EXPECT_EQ(strupr(text), text);
+  EXPECT_STREQ(text, "HELLO, WORLD 123 \xE4!");
+  EXPECT_STREQ(strlwr(text), "hello, world 123 \xE4!");
+  EXPECT_EQ(strupr(nullptr), nullptr);
+  EXPECT_EQ(strlwr(nullptr), nullptr);
+}
+
+}  // namespace
