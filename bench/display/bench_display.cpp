@@ -22,10 +22,10 @@
 #include "demo/shell/demo.h"
 #include "platform/display/display.h"
 #include "platform/display/palette_lut.h"
-#include "platform/display/test_seam.h"
 #include "platform/display/window_display.h"
 #include "platform/graphics/state.h"
 #include "tests/support/seams/fresh_graphics.h"
+#include "tests/support/seams/headless.h"
 
 namespace gfx = brix::gfx;
 namespace display = brix::display;
@@ -40,7 +40,7 @@ struct IdlePipe {
     if (::pipe(fds) != 0) std::abort();
   }
   ~IdlePipe() {
-    display::use_headless("");
+    brix::test::use_headless("");
     ::close(fds[0]);
     ::close(fds[1]);
   }
@@ -109,7 +109,7 @@ void BM_PaletteDemo10s_Window(benchmark::State& st) {
     st.SetIterationTime(m.wall_seconds);
   }
   closegraph();
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_PaletteDemo10s_Window)
     ->Arg(0)
@@ -131,7 +131,7 @@ void BM_KbhitSpinStaticScreen2s_Window(benchmark::State& st) {
     st.counters["cpu_percent_of_core"] = m.cpu_percent;
     st.SetIterationTime(m.wall_seconds);
   }
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_KbhitSpinStaticScreen2s_Window)
     ->Iterations(1)
@@ -148,13 +148,13 @@ void BM_BlockedGetch2s_Window(benchmark::State& st) {
     st.counters["cpu_percent_of_core"] = m.cpu_percent;
     st.SetIterationTime(m.wall_seconds);
   }
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_BlockedGetch2s_Window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BlockedGetch2s_Headless(benchmark::State& st) {
   IdlePipe idle;
-  display::use_headless_fd(idle.fds[0]);
+  brix::test::use_headless_fd(idle.fds[0]);
   for (auto _ : st) {
     const Measured m = measure(
         2.0,
@@ -210,13 +210,13 @@ void BM_KbhitInDrawingLoop_Window(benchmark::State& st) {
   if (use_window(st) == nullptr) return;
   brix::bench::show_test_picture(640, 480);
   kbhit_in_drawing_loop(st);
-  display::use_headless("");
+  brix::test::use_headless("");
 }
 BENCHMARK(BM_KbhitInDrawingLoop_Window)->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 void BM_KbhitInDrawingLoop_Headless(benchmark::State& st) {
   IdlePipe idle;
-  display::use_headless_fd(idle.fds[0]);
+  brix::test::use_headless_fd(idle.fds[0]);
   brix::test::fresh_screen(640, 480);
   kbhit_in_drawing_loop(st);
 }

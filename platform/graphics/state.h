@@ -8,7 +8,8 @@
 //   session afresh; initgraph and closegraph call it, and so do the tests' fresh screens.
 // - the active display: platform/display/display.h, set_active(nullptr) (chosen again at the
 //   next need).
-// - the video BIOS adapter: platform/bios/bios.h, install_adapter(nullptr) (the emulated one).
+// - the video BIOS adapter: platform/bios/adapter.h, install_adapter(nullptr) (the emulated
+//   one).
 // - the random generator's seed: platform/runtime/dosrt.h, srand(1) (a fresh program's).
 // - the terminal while a display holds it: platform/display/terminal_session.h, restore().
 #pragma once
