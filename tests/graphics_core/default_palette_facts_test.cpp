@@ -8,18 +8,14 @@
 #include <graphics.h>
 #include "platform/graphics/state.h"
 #include "tests/graphics_core/core_test_support.h"
+#include "tests/support/seams/fresh_graphics.h"
 
 namespace brix::gfx {
 namespace {
 
 class DefaultPaletteFacts : public ::testing::Test {
  protected:
-  void SetUp() override {
-    int driver = installuserdriver("BRIX256", test::kNoDetect);
-    int mode = 2;
-    initgraph(&driver, &mode, BRIX_RUN_DIR);
-    ASSERT_EQ(graphresult(), grOk);
-  }
+  void SetUp() override { ASSERT_EQ(brix::test::fresh_mode(2), grOk); }
   void TearDown() override { closegraph(); }
 
   static Rgb entry(int i) { return state().palette[static_cast<size_t>(i)]; }

@@ -1,7 +1,6 @@
 // Bars, three-dimensional bars and the fill settings they use.
 #include <gtest/gtest.h>
 
-
 #include <graphics.h>
 #include "platform/graphics/state.h"
 #include "tests/graphics_raster/surface_picture.h"

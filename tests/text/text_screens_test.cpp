@@ -84,11 +84,6 @@ struct TextItem {
   int multx, divx, multy, divy;
 };
 
-void blank(int w, int h) {
-  brix::test::fresh_screen(w, h);
-  state().driver_path = BRIX_FONT_DIR;
-}
-
 void apply_style(const TextItem& t) {
   setusercharsize(t.multx, t.divx, t.multy, t.divy);
   settextstyle(t.font, t.dir, t.size);
@@ -180,14 +175,14 @@ class DemoScreen {
       EXPECT_EQ(gb_glyph_problems(t.text), "") << where << ": blank glyphs";
     // Both renders always run, so a sanitized build sees every text drawn clipped and not;
     // the screens are only scanned for what is checked.
-    blank(mode_.width + 2 * kMargin, mode_.height + 2 * kMargin);
+    brix::test::fresh_screen(mode_.width + 2 * kMargin, mode_.height + 2 * kMargin);
     for (const TextItem& t : items) draw(t, kMargin, false);
     const Ink unclipped = must_fit ? ink() : Ink{};
     const long whole = unclipped.count;
     ClipRect box = unclipped.box;
     box = {box.x0 - kMargin, box.y0 - kMargin, box.x1 - kMargin, box.y1 - kMargin};
 
-    blank(mode_.width, mode_.height);
+    brix::test::fresh_screen(mode_.width, mode_.height);
     for (const TextItem& t : items) draw(t, 0, true);
     if (!composite_.pixels.empty()) {
       const uint8_t* drawn = state().surface.pixels.data();
@@ -229,7 +224,7 @@ using ModeAnd = std::tuple<Mode, int>;
 template <typename Param>
 class TextsOf : public ::testing::TestWithParam<Param> {
  protected:
-  void SetUp() override { blank(mode().width, mode().height); }
+  void SetUp() override { brix::test::fresh_screen(mode().width, mode().height); }
   const Mode& mode() const {
     if constexpr (std::is_same_v<Param, Mode>)
       return this->GetParam();
