@@ -21,7 +21,7 @@
 #include <vector>
 
 #include <graphics.h>
-#include "platform/graphics/raster/polygon_scratch.h"
+#include "platform/graphics/raster/raster_scratch.h"
 #include "platform/graphics/text/stroked_font.h"
 #include "platform/surface/surface.h"
 
@@ -121,7 +121,7 @@ struct State {
   TextSettings text;
   arccoordstype last_arc{};
 
-  PolygonScratch polygon_scratch;  // buffers fillpoly reuses; nothing in them outlives a call
+  RasterScratch raster_scratch;  // buffers the kernels reuse; nothing in them outlives a call
 };
 
 // Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files.
