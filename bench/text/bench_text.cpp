@@ -15,7 +15,6 @@ constexpr int kGlyphs = 40;
 
 void setup_screen() {
   brix::test::fresh_screen(640, 480);
-  brix::gfx::state().driver_path = BRIX_FONT_DIR;
 }
 
 void BM_OuttextFont(benchmark::State& st, int font, int size) {

@@ -1,5 +1,7 @@
 #include "platform/bios/bios.h"
 
+#include "platform/bios/adapter.h"
+
 namespace bios {
 namespace {
 

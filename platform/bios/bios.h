@@ -1,5 +1,5 @@
 // The video BIOS of the old platform: an int86-style call and far-memory reads, answered by
-// an emulated adapter unless a test installs another one.
+// the adapter in platform/bios/adapter.h (the emulated one unless another was put there).
 #pragma once
 
 #include <cstdint>
@@ -15,20 +15,9 @@ struct Registers {
   uint8_t bh() const { return static_cast<uint8_t>(bx >> 8); }
 };
 
-// Answers interrupts and far reads; tests implement it to play other adapters.
-class Adapter {
- public:
-  virtual ~Adapter() = default;
-  virtual void interrupt(int number, Registers& regs) = 0;
-  virtual uint16_t read_word(uint16_t segment, uint16_t offset) = 0;
-};
-
 // Calls interrupt `number` with `in`; the answer is written to `out` (which may be `in`).
 void int86(int number, const Registers& in, Registers& out);
 // The 16-bit word at segment:offset.
 uint16_t peek_word(uint16_t segment, uint16_t offset);
-
-// Installs the adapter that answers from now on; nullptr restores the emulated one.
-void install_adapter(Adapter* adapter);
 
 }  // namespace bios

@@ -8,58 +8,86 @@
 #include "platform/console/key_decoder.h"
 
 namespace brix::console {
+namespace {
+
+// Bytes the C library has read from the stream but nobody has taken yet (glibc's buffer).
+bool stream_has_buffered(FILE* stream) {
+  return stream->_IO_read_ptr < stream->_IO_read_end;
+}
+
+}  // namespace
+
+ByteKeyReader::ByteKeyReader(int fd) : fd_(fd), stream_(fd == STDIN_FILENO ? stdin : nullptr) {}
 
 ByteKeyReader::ByteKeyReader(std::string_view bytes)
     : eof_(true), pending_(bytes.begin(), bytes.end()) {}
 
-bool ByteKeyReader::fill(int timeout_ms) {
-  if (eof_) return true;
+ByteKeyReader::Wait ByteKeyReader::wait_for_byte(int timeout_ms) {
+  if (eof_) return Wait::kNothing;
   if (fd_ < 0) {
     eof_ = true;
-    return true;
+    return Wait::kNothing;
   }
-  // Everything already written is taken at once (up to a limit), so a scripted run sees the
-  // same keys at the same calls however the bytes were split on the way.
-  constexpr size_t kMaxPending = 64 * 1024;
-  for (int wait = timeout_ms; pending_.size() < kMaxPending; wait = 0) {
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, wait);
-    if (ready < 0) {
-      if (errno == EINTR) return false;
-      eof_ = true;
+  if (stream_ != nullptr && stream_has_buffered(stream_)) return Wait::kByte;
+  pollfd p{fd_, POLLIN, 0};
+  const int ready = ::poll(&p, 1, timeout_ms);
+  if (ready < 0) {
+    if (errno == EINTR) return Wait::kSignal;
+    eof_ = true;  // an input that cannot be waited for
+    return Wait::kNothing;
+  }
+  return ready == 0 ? Wait::kNothing : Wait::kByte;
+}
+
+bool ByteKeyReader::take_byte() {
+  if (stream_ != nullptr) {
+    const int c = std::getc(stream_);
+    if (c != EOF) {
+      pending_.push_back(static_cast<uint8_t>(c));
       return true;
     }
-    if (ready == 0) return true;
-    uint8_t buffer[4096];
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n > 0) {
-      pending_.insert(pending_.end(), buffer, buffer + n);
-      continue;
+    if (std::ferror(stream_) && errno == EINTR) {
+      std::clearerr(stream_);
+      return false;
     }
-    if (n < 0 && errno == EINTR) return false;
-    if (n == 0 || errno != EAGAIN) eof_ = true;  // the end, or an input that cannot be read
+    eof_ = true;  // the end, or an input that cannot be read
     return true;
   }
+  uint8_t byte = 0;
+  const ssize_t n = ::read(fd_, &byte, 1);
+  if (n == 1) {
+    pending_.push_back(byte);
+    return true;
+  }
+  if (n < 0 && errno == EINTR) return false;
+  if (n == 0 || errno != EAGAIN) eof_ = true;
   return true;
 }
 
-void ByteKeyReader::decode(KeyQueue& queue, bool final) {
+bool ByteKeyReader::decode(KeyQueue& queue, bool final) {
   std::vector<Key> keys;
   const size_t used = decode_keys(pending_, final, keys);
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
   for (const Key& k : keys) queue.push(k);
+  return !keys.empty();
 }
 
 bool ByteKeyReader::read(KeyQueue& queue, int timeout_ms) {
-  if (pending_.empty() && !fill(timeout_ms)) return false;
-  decode(queue, eof_);
-  // A tail such as a lone ESC: give the rest of a sequence a moment to arrive.
-  while (!pending_.empty() && !eof_) {
-    const size_t before = pending_.size();
-    if (!fill(kEscapePauseMs)) return !queue.empty();
-    decode(queue, eof_ || pending_.size() == before);
+  if (decode(queue, eof_) && pending_.empty()) return true;
+  bool waited = false;
+  for (;;) {
+    // The first byte of a key may take `timeout_ms`; the rest of a sequence only a moment.
+    const Wait w = wait_for_byte(pending_.empty() && !waited ? timeout_ms : kEscapePauseMs);
+    waited = true;
+    if (w == Wait::kSignal) return false;
+    if (w == Wait::kNothing) {
+      decode(queue, true);  // a lone ESC, or an unfinished sequence as its bytes
+      return true;
+    }
+    if (!take_byte()) return false;
+    if (decode(queue, eof_) && pending_.empty()) return true;
+    if (pending_.empty() && eof_) return true;
   }
-  return true;
 }
 
 }  // namespace brix::console

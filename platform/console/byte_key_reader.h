@@ -1,8 +1,13 @@
 // Keys read byte by byte from a file descriptor (a terminal or a pipe) or from a string, decoded
 // into PC key codes. A lone ESC is told from the start of a sequence by a short pause.
+//
+// A descriptor is read only as far as the next key: what follows stays where it was, so a
+// program's scanf or fgets after getch reads the rest. Standard input is read through the C
+// library's stdin, so keys and the program's own reads share one buffer in either order.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -15,24 +20,30 @@ class ByteKeyReader {
   // How long a trailing ESC waits for the rest of a sequence before it counts as ESC.
   static constexpr int kEscapePauseMs = 50;
 
-  // Reads from `fd`, which stays owned by the caller.
-  explicit ByteKeyReader(int fd) : fd_(fd) {}
+  // Reads from `fd`, which stays owned by the caller; standard input goes through stdin.
+  explicit ByteKeyReader(int fd);
   // Reads the given bytes, then reports the end of input.
   explicit ByteKeyReader(std::string_view bytes);
 
-  // Decodes what has arrived into `queue`, waiting up to `timeout_ms` (-1: without limit) for
-  // bytes when none are there. Returns false if interrupted by a signal before anything came.
+  // Decodes the next key into `queue` (every key, for a string), waiting up to `timeout_ms`
+  // (-1: without limit) for its first byte. Returns false if interrupted by a signal before
+  // anything came.
   bool read(KeyQueue& queue, int timeout_ms);
   // True once the input has ended and every byte of it was decoded.
   bool ended() const { return eof_ && pending_.empty(); }
   int fd() const { return fd_; }
 
  private:
-  // Reads available bytes; false on a signal. Sets eof_ at the end of input or on an error.
-  bool fill(int timeout_ms);
-  void decode(KeyQueue& queue, bool final);
+  enum class Wait { kByte, kNothing, kSignal };
+  // Waits up to `timeout_ms` for a byte to read (or for the end of the input).
+  Wait wait_for_byte(int timeout_ms);
+  // Moves one byte to pending_; false on a signal. Sets eof_ at the end or on an error.
+  bool take_byte();
+  // Decodes the complete keys of pending_ into `queue`; true if it gave any.
+  bool decode(KeyQueue& queue, bool final);
 
   int fd_ = -1;
+  FILE* stream_ = nullptr;  // stdin, when fd_ is standard input
   bool eof_ = false;
   std::vector<uint8_t> pending_;
 };

@@ -65,12 +65,13 @@ class Display {
 // (xasp wide for yasp high): modes 0 and 1 come out as 4:3 screens. At least 1.
 int shaped_height(int mode);
 
-// The active display, chosen at the first need: a window when a display server answers, else
-// the terminal when standard output is one, else headless with keys from standard input (raw
-// when it is a terminal).
+// The active display, the one slot of the process, chosen at the first need: a window when a
+// display server answers, else the terminal when standard output is one, else headless with
+// keys from standard input (raw when it is a terminal).
 Display& active();
 
-// Replaces the active display (tests): the old one is shut down first.
+// Replaces the active display (the recorder, tests): the old one is shut down first. nullptr
+// empties the slot, its start value: the next need chooses again.
 void set_active(std::unique_ptr<Display> display);
 
 }  // namespace brix::display

@@ -37,7 +37,7 @@ void draw_arc(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry) {
   const EllipseShape e = shape_at(x, y, rx, ry);
   const ArcAngles angles = normalize_angles(stangle, endangle);
   const AngleSector sector(angles, rx, ry);
-  stroke_ellipse(e, &sector, curve_pen(), canvas);
+  stroke_ellipse(e, &sector, curve_pen(), canvas, state().raster_scratch.curve);
   record_arc(x, y, e, angles);
 }
 
@@ -48,8 +48,7 @@ void draw_sector(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry
   const ArcAngles angles = normalize_angles(stangle, endangle);
   const AngleSector sector(angles, rx, ry);
   const Pen pen = curve_pen();
-  fill_ellipse(e, &sector, fill_brush(), canvas);
-  stroke_ellipse(e, &sector, pen, canvas);
+  fill_and_stroke_ellipse(e, &sector, fill_brush(), pen, canvas, state().raster_scratch.curve);
   if (!angles.whole) {
     stroke_segment(e.centre, ellipse_point(e, angles.start), pen, canvas);
     stroke_segment(e.centre, ellipse_point(e, angles.end), pen, canvas);
@@ -65,7 +64,8 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 
 void circle(int x, int y, int radius) {
   const Canvas canvas = start_drawing_call();
-  stroke_ellipse(shape_at(x, y, radius, aspect_y_radius(radius)), nullptr, curve_pen(), canvas);
+  stroke_ellipse(shape_at(x, y, radius, aspect_y_radius(radius)), nullptr, curve_pen(), canvas,
+                 state().raster_scratch.curve);
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
@@ -75,8 +75,8 @@ void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) 
 void fillellipse(int x, int y, int xradius, int yradius) {
   const Canvas canvas = start_drawing_call();
   const EllipseShape e = shape_at(x, y, xradius, yradius);
-  fill_ellipse(e, nullptr, fill_brush(), canvas);
-  stroke_ellipse(e, nullptr, curve_pen(), canvas);
+  fill_and_stroke_ellipse(e, nullptr, fill_brush(), curve_pen(), canvas,
+                          state().raster_scratch.curve);
 }
 
 void pieslice(int x, int y, int stangle, int endangle, int radius) {

@@ -46,7 +46,7 @@ void fill_polygon(int numpoints, const Coord* xy) {
   const Canvas canvas = start_drawing_call();
   const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
   if (pts.empty()) return;
-  fill_polygon_even_odd(pts, fill_brush(), canvas, state().polygon_scratch);
+  fill_polygon_even_odd(pts, fill_brush(), canvas, state().raster_scratch.polygon);
   stroke_polyline(pts, true, line_pen(), canvas);
 }
 

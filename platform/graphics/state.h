@@ -8,9 +8,13 @@
 //   session afresh; initgraph and closegraph call it, and so do the tests' fresh screens.
 // - the active display: platform/display/display.h, set_active(nullptr) (chosen again at the
 //   next need).
-// - the video BIOS adapter: platform/bios/bios.h, install_adapter(nullptr) (the emulated one).
+// - the video BIOS adapter: platform/bios/adapter.h, install_adapter(nullptr) (the emulated
+//   one).
 // - the random generator's seed: platform/runtime/dosrt.h, srand(1) (a fresh program's).
 // - the terminal while a display holds it: platform/display/terminal_session.h, restore().
+// - conio: the key given back with ungetch (platform/conio/conio.cpp) and the console's
+//   window, colours and cursor (platform/conio/conio_text.cpp); no reset yet.
+// - the emulated first megabyte of dos.h: platform/dos/dos_memory.h, memory(); no reset yet.
 #pragma once
 
 #include <array>
@@ -21,7 +25,7 @@
 #include <vector>
 
 #include <graphics.h>
-#include "platform/graphics/raster/polygon_scratch.h"
+#include "platform/graphics/raster/raster_scratch.h"
 #include "platform/graphics/text/stroked_font.h"
 #include "platform/surface/surface.h"
 
@@ -132,7 +136,7 @@ struct State {
   TextSettings text;
   arccoordstype last_arc{};
 
-  PolygonScratch polygon_scratch;  // buffers fillpoly reuses; nothing in them outlives a call
+  RasterScratch raster_scratch;  // buffers the kernels reuse; nothing in them outlives a call
 };
 
 // Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files; installuserfont's

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/seams/scoped_adapter.h"
+
 namespace {
 
 bios::Registers ask(uint16_t ax, uint16_t bx) {
@@ -80,13 +82,13 @@ class ScriptedAdapter final : public bios::Adapter {
 
 TEST(AdapterSeam, InstalledAdapterAnswersUntilRemoved) {
   ScriptedAdapter scripted;
-  bios::install_adapter(&scripted);
-  const bios::Registers r = ask(0x1200, 0x0012);
-  EXPECT_EQ(r.ah(), 4);
-  EXPECT_EQ(bios::peek_word(r.es, r.bp), 0xBEEF);
-  EXPECT_EQ(scripted.calls, 1);
-
-  bios::install_adapter(nullptr);
+  {
+    const brix::test::ScopedAdapter installed(scripted);
+    const bios::Registers r = ask(0x1200, 0x0012);
+    EXPECT_EQ(r.ah(), 4);
+    EXPECT_EQ(bios::peek_word(r.es, r.bp), 0xBEEF);
+    EXPECT_EQ(scripted.calls, 1);
+  }
   EXPECT_EQ(ask(0x1200, 0x0012).ah(), 3);
   EXPECT_EQ(scripted.calls, 1);
 }

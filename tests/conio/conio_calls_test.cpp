@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/display/display.h"
-#include "platform/display/test_seam.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font0_glyphs.h"
 #include "tests/support/seams/fresh_graphics.h"
+#include "tests/support/seams/headless.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ using brix::display::active;
 // Text mode as a program starts in: no graphics yet, keys from a script.
 void start_in_text_mode(const char* keys = "") {
   brix::test::reset_graphics();
-  brix::display::use_headless(keys);
+  brix::test::use_headless(keys);
   normvideo();
   textmode(C80);
 }
 
 // Graphics of the given size, as initgraph leaves it.
 void start_in_graphics(int width, int height, const char* keys = "") {
-  brix::display::use_headless(keys);
+  brix::test::use_headless(keys);
   brix::test::fresh_screen(width, height);
   gfx::observer()->graphics_entered(0);
   normvideo();

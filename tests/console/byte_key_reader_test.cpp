@@ -66,16 +66,18 @@ TEST(ByteKeyReader, LoneEscapeCountsAfterAPause) {
   EXPECT_FALSE(reader.ended());
 }
 
-TEST(ByteKeyReader, TakesEverythingAlreadyWrittenAtOnce) {
+TEST(ByteKeyReader, TakesOnlyTheNextKeyAndLeavesTheRestUnread) {
   Pipe pipe;
   ByteKeyReader reader(pipe.reader());
   KeyQueue q;
-  pipe.write(std::string(10000, 'a') + "\x1b[D");
+  pipe.write("\x1b[Dab 42\n");
   reader.read(q, 0);
-  const std::vector<int> codes = drain(q);
-  ASSERT_EQ(codes.size(), 10002u);
-  EXPECT_EQ(codes[9999], 'a');
-  EXPECT_EQ(codes[10001], 75);
+  EXPECT_EQ(drain(q), (std::vector<int>{0, 75}));
+  reader.read(q, 0);
+  EXPECT_EQ(drain(q), (std::vector<int>{'a'}));
+  char rest[16] = {};
+  EXPECT_EQ(::read(pipe.reader(), rest, sizeof rest), 5) << "what the program reads itself";
+  EXPECT_STREQ(rest, "b 42\n");
 }
 
 TEST(ByteKeyReader, NothingWaitingReadsNothing) {

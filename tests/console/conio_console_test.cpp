@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/console/graphics_cells.h"
+#include "platform/conio/graphics_cells.h"
 #include "platform/console/text_screen.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/font0_glyphs.h"

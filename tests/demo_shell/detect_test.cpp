@@ -5,6 +5,7 @@
 
 #include "demo/shell/demo.h"
 #include "platform/bios/bios.h"
+#include "tests/support/seams/scoped_adapter.h"
 
 namespace brix::demo_test {
 namespace {
@@ -74,9 +75,10 @@ TEST(DetectBrix, MapsEveryAnswerOfTheBios) {
     adapter.word_at_es_bp = c.word;
     adapter.second_al = c.second_al;
     adapter.second_ah = c.second_ah;
-    bios::install_adapter(&adapter);
-    EXPECT_EQ(detectBRIX(), c.expected);
-    bios::install_adapter(nullptr);
+    {
+      const brix::test::ScopedAdapter installed(adapter);
+      EXPECT_EQ(detectBRIX(), c.expected);
+    }
     ASSERT_EQ(adapter.asked.size(), c.questions);
     EXPECT_EQ(adapter.asked[0], 0x11);
     if (c.questions == 2) {
@@ -90,7 +92,6 @@ TEST(DetectBrix, TableAndEmulatedAdapter) {
   EXPECT_EQ(MaxModeTable[1], 3);
   EXPECT_EQ(MaxModeTable[2], 4);
   EXPECT_EQ(MaxModeTable[3], 4);
-  bios::install_adapter(nullptr);
   EXPECT_EQ(detectBRIX(), 4) << "the emulated adapter has 1 MB";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/bios/bios.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/seams/fresh_graphics.h"
+#include "tests/support/seams/scoped_adapter.h"
 
 namespace brix::demo_test {
 namespace {
@@ -71,12 +72,13 @@ TEST_F(ModeLoopTest, RunsOnePassPerModeUpToTheHighestTheAdapterReports) {
     SCOPED_TRACE(c.configuration);
     ResetScript();
     ConfiguredAdapter adapter(c.configuration);
-    bios::install_adapter(&adapter);
     std::vector<int> modes;
-    Script().keys.assign(4000, ' ');
-    Script().on_getch = [&modes] { modes.push_back(GraphMode); };
-    EXPECT_EQ(RunDemo(), 0);
-    bios::install_adapter(nullptr);
+    {
+      const brix::test::ScopedAdapter installed(adapter);
+      Script().keys.assign(4000, ' ');
+      Script().on_getch = [&modes] { modes.push_back(GraphMode); };
+      EXPECT_EQ(RunDemo(), 0);
+    }
     Script().keys.clear();
 
     EXPECT_FALSE(brix::gfx::state().initialized) << "graphics is left at the end";

@@ -1,6 +1,7 @@
 // BRIXDEMO on a machine whose BIOS answers neither question: detection finds no adapter.
 #include "demo/shell/demo.h"
-#include "platform/bios/bios.h"
+#include "platform/bios/adapter.h"
+#include "tests/support/seams/scoped_adapter.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class AbsentAdapter : public bios::Adapter {
 }  // namespace
 
 int main() {
-  static AbsentAdapter adapter;
-  bios::install_adapter(&adapter);
+  AbsentAdapter adapter;
+  const brix::test::ScopedAdapter installed(adapter);
   return RunDemo();
 }

@@ -20,11 +20,11 @@
 
 #include <graphics.h>
 #include "demo/shell/demo.h"
-#include "platform/display/test_seam.h"
 #include "platform/graphics/brix256_driver.h"
 #include "platform/graphics/driver_file.h"
 #include "platform/graphics/state.h"
 #include "tests/display/child_output.h"
+#include "tests/support/seams/headless.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BRIX_UNDER_ASAN 1
@@ -157,7 +157,7 @@ TEST(FontMemory, FontBeyondTheMemoryLimitGivesTheErrorLineAndStatusOne) {
     close(out[0]);
     dup2(out[1], STDOUT_FILENO);
     if (chdir(BRIX_RUN_DIR) != 0) _exit(126);
-    brix::display::use_headless("");
+    brix::test::use_headless("");
     int driver = installuserdriver("BRIX256", static_cast<int (*)()>(nullptr)), mode = 0;
     initgraph(&driver, &mode, "");
     if (graphresult() != grOk) _exit(125);

@@ -6,15 +6,15 @@
 
 #include <conio.h>
 #include "platform/display/display.h"
-#include "platform/display/test_seam.h"
 #include "platform/graphics/state.h"
 #include "tests/support/seams/fresh_graphics.h"
+#include "tests/support/seams/headless.h"
 
 namespace {
 
 namespace gfx = brix::gfx;
 using brix::display::active;
-using brix::display::use_headless;
+using brix::test::use_headless;
 
 TEST(HeadlessKeys, KbhitNeverConsumesAndGetchGivesExtendedKeysInTwoCodes) {
   use_headless("a\x1b[Ax");
@@ -44,7 +44,7 @@ class PipeInput : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(::pipe(fds_), 0);
-    brix::display::use_headless_fd(fds_[0]);
+    brix::test::use_headless_fd(fds_[0]);
   }
   void TearDown() override {
     use_headless("");  // the display lets go of the descriptor before it closes

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/display/test_seam.h"
 #include "platform/graphics/state.h"
 #include "tests/support/seams/fresh_graphics.h"
+#include "tests/support/seams/headless.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(DosMemory, FarPointersReachTheSameBytesAsPeekAndPoke) {
 }
 
 TEST(DosMemory, TheBiosDataAreaFollowsTheScreenAndTheClock) {
-  brix::display::use_headless("");
+  brix::test::use_headless("");
   brix::test::reset_graphics();
   EXPECT_EQ(peekb(0x40, 0x49), 3) << "text mode";
   EXPECT_EQ(peekb(0x40, 0x4A), 80);
@@ -78,11 +78,11 @@ TEST(DosClock, DateAndTimeAreTheLocalClock) {
 }
 
 TEST(DosPauses, SleepIsADelayAndTheToneIsHarmlessHeadless) {
-  brix::display::use_headless("", true);
+  brix::test::use_headless("", true);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(sleep(0), 0u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-  brix::display::use_headless("", false);  // delays return at once: a long sleep costs nothing
+  brix::test::use_headless("", false);  // delays return at once: a long sleep costs nothing
   EXPECT_EQ(sleep(UINT_MAX), 0u);
   for (const unsigned hz : {0u, 1u, 440u, 20000u, 20001u, UINT_MAX}) sound(hz);
   nosound();

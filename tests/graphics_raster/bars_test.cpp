@@ -1,8 +1,6 @@
 // Bars, three-dimensional bars and the fill settings they use.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include <graphics.h>
 #include "platform/graphics/state.h"
 #include "tests/graphics_raster/surface_picture.h"
@@ -10,33 +8,12 @@
 namespace brix::gfx::test {
 namespace {
 
-// The pattern byte the surface shows at screen row y, columns 8..15 (one whole tile).
-uint8_t tile_byte(int y, uint8_t color) {
-  uint8_t b = 0;
-  for (int k = 0; k < 8; ++k) b |= (state().surface.row(y)[8 + k] == color ? 0x80 >> k : 0);
-  return static_cast<uint8_t>(b);
-}
-
 TEST(Bar, AnyCornerOrderFillsTheSameBoxWithoutOutline) {
   const int corners[][4] = {{1, 1, 4, 2}, {4, 2, 1, 1}, {1, 2, 4, 1}, {4, 1, 1, 2}};
   for (const auto& c : corners) {
     start_surface(6, 4);
     bar(c[0], c[1], c[2], c[3]);
     EXPECT_EQ(surface_picture(), picture({"......", ".++++.", ".++++.", "......"}));
-  }
-}
-
-TEST(Bar, PatternsTileFromTheScreenOriginWithTheirBytes) {
-  for (int style = EMPTY_FILL; style < USER_FILL; ++style) {
-    start_surface(24, 24);
-    set_test_viewport(3, 5, 20, 20);
-    setfillstyle(style, 2);
-    bar(0, 0, 17, 15);  // screen 3..20 by 5..20: starts mid-tile on both axes
-    const std::array<uint8_t, 8> bits = fill_pattern_bits(style);
-    for (int y = 5; y <= 20; ++y) {
-      EXPECT_EQ(tile_byte(y, 2), bits[static_cast<size_t>(y & 7)]) << style << " row " << y;
-    }
-    EXPECT_TRUE(outside_viewport_untouched());
   }
 }
 

@@ -10,7 +10,7 @@
 
 #include "demo/shell/demo.h"
 #include "platform/display/display.h"
-#include "platform/display/test_seam.h"
+#include "platform/display/headless_display.h"
 #include "platform/runtime/dosrt.h"
 #include "tools/recorder/screen_table.h"
 
@@ -155,7 +155,7 @@ RecordResult record(const RecordOptions& options, const RecordHandlers& handlers
     g_recording = nullptr;
   }
   // The recording display refers to this call's handlers: leave a harmless one behind.
-  display::use_headless("");
+  display::set_active(std::make_unique<display::HeadlessDisplay>("", false));
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/raster/ellipse_profile.h"
@@ -29,6 +30,54 @@ void emit_run(int64_t cx, int64_t lo, int64_t hi, int64_t up, const AngleSector*
   }
 }
 
+// The outline pixels of each row: |x| in [lo, hi], hi < 0 when the row has none. Thin
+// outlines join each row's extent to the next row's, so the curve is 8-connected; thick ones
+// are three pixels across, from the ellipse one larger down to the one two smaller.
+class Outline {
+ public:
+  Outline(const EllipseShape& e, bool thick) : e_(e), thick_(thick) {}
+
+  // The farthest row offset with pixels, -1 for none.
+  int64_t reach() const {
+    if (e_.rx < 0 || e_.ry < 0) return -1;
+    return thick_ ? e_.ry + 1 : e_.ry;
+  }
+
+  // Steps the rows of offsets [d_lo, d_hi] into the scratch.
+  void make_rows(int64_t d_lo, int64_t d_hi, CurveScratch& scratch) {
+    d_lo_ = d_lo;
+    if (!thick_) {
+      ellipse_half_widths(e_.rx, e_.ry, d_lo, d_hi + 1, scratch.outer);
+    } else {
+      ellipse_half_widths(e_.rx + 1, e_.ry + 1, d_lo, d_hi, scratch.outer);
+      if (e_.rx >= 2 && e_.ry >= 2) {
+        ellipse_half_widths(e_.rx - 2, e_.ry - 2, d_lo, d_hi, scratch.inner);
+      } else {
+        scratch.inner.assign(scratch.outer.size(), -1);
+      }
+    }
+    outer_ = scratch.outer.data();
+    inner_ = thick_ ? scratch.inner.data() : scratch.outer.data() + 1;
+  }
+
+  void row(int64_t d, int64_t& lo, int64_t& hi) const {
+    const size_t i = static_cast<size_t>(d - d_lo_);
+    hi = outer_[i];
+    lo = std::min(inner_[i] + 1, hi);
+  }
+
+  // Whether the rows' widths are the inside's too (a thin outline of the same ellipse).
+  bool widths_are_inside() const { return !thick_; }
+  const int64_t* outer() const { return outer_; }
+
+ private:
+  EllipseShape e_;
+  bool thick_;
+  int64_t d_lo_ = 0;
+  const int64_t* outer_ = nullptr;
+  const int64_t* inner_ = nullptr;
+};
+
 // The rows of the clip within reach of the centre.
 bool clipped_rows(const EllipseShape& e, int64_t reach, const ClipRect& clip, int64_t& y0,
                   int64_t& y1) {
@@ -45,50 +94,145 @@ void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_
   d_hi = std::max(a, b);
 }
 
-}  // namespace
+// Copies [cx + lo, cx + hi] of the row, cut to the clip's columns.
+inline void copy_clipped_run(uint8_t* row, int64_t cx, int64_t lo, int64_t hi, const ClipRect& clip,
+                             uint8_t color) {
+  lo = std::max<int64_t>(lo, clip.x0 - cx);
+  hi = std::min<int64_t>(hi, clip.x1 - cx);
+  if (lo <= hi)
+    write_run(row, static_cast<int>(cx + lo), static_cast<int>(cx + hi), color, WriteMode::Copy);
+}
 
-void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
-                    const Canvas& canvas) {
-  const ClipRect& clip = canvas.clip;
-  const CurveBand band(e.rx, e.ry, pen.thick);
-  int64_t y0, y1;
-  if (!clipped_rows(e, band.reach(), clip, y0, y1)) return;
-  int64_t d_lo, d_hi;
-  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
-  const std::vector<CurveBand::Row> rows = band.rows(d_lo, d_hi);
-  Surface& surf = canvas.surface;
-  for (int64_t y = y0; y <= y1; ++y) {
-    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const auto [lo, hi] = rows[static_cast<size_t>(d - d_lo)];
-    if (hi < 0) continue;
-    uint8_t* row = surf.row(static_cast<int>(y));
-    auto out = [&](int x0, int x1) { write_run(row, x0, x1, pen.color, WriteMode::Copy); };
-    const int64_t up = e.centre.y - y;
+// Draws row y's outline pixels lo..hi (mirrored) with the pen.
+inline void stroke_row(uint8_t* row, const EllipseShape& e, int64_t lo, int64_t hi, int64_t up,
+                       const AngleSector* sector, const ClipRect& clip, uint8_t color) {
+  if (sector == nullptr) {  // the common case, without the calls
     if (lo == 0) {
-      emit_run(e.centre.x, -hi, hi, up, sector, clip, out);
+      copy_clipped_run(row, e.centre.x, -hi, hi, clip, color);
     } else {
-      emit_run(e.centre.x, -hi, -lo, up, sector, clip, out);
-      emit_run(e.centre.x, lo, hi, up, sector, clip, out);
+      copy_clipped_run(row, e.centre.x, -hi, -lo, clip, color);
+      copy_clipped_run(row, e.centre.x, lo, hi, clip, color);
+    }
+    return;
+  }
+  auto out = [&](int x0, int x1) { write_run(row, x0, x1, color, WriteMode::Copy); };
+  if (lo == 0) {
+    emit_run(e.centre.x, -hi, hi, up, sector, clip, out);
+  } else {
+    emit_run(e.centre.x, -hi, -lo, up, sector, clip, out);
+    emit_run(e.centre.x, lo, hi, up, sector, clip, out);
+  }
+}
+
+// Stores Width bytes of the colour pattern at offset `at` of each of four runs.
+template <size_t Width>
+inline void store_four(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_t at,
+                       uint64_t pattern) {
+  std::memcpy(p0 + at, &pattern, Width);
+  std::memcpy(p1 + at, &pattern, Width);
+  std::memcpy(p2 + at, &pattern, Width);
+  std::memcpy(p3 + at, &pattern, Width);
+}
+
+// Four runs of n pixels, n in 1..32, with the choice of stores made once for all four: the
+// outline runs of one row offset, left and right, above and below the centre.
+inline void copy_four_short_runs(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_t n,
+                                 uint8_t color) {
+  const uint64_t c = 0x0101010101010101ull * color;
+  if (n >= 16) {
+    store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, 8, c);
+    store_four<8>(p0, p1, p2, p3, n - 16, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
+  } else if (n >= 8) {
+    store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
+  } else if (n >= 4) {
+    store_four<4>(p0, p1, p2, p3, 0, c), store_four<4>(p0, p1, p2, p3, n - 4, c);
+  } else if (n >= 2) {
+    store_four<2>(p0, p1, p2, p3, 0, c), store_four<2>(p0, p1, p2, p3, n - 2, c);
+  } else {
+    store_four<1>(p0, p1, p2, p3, 0, c);
+  }
+}
+
+// A whole outline inside the clip, without a sector: each row offset's four runs at once
+// (they overlap at the axes, which copying twice does not mind).
+void stroke_unclipped(const EllipseShape& e, const Outline& outline, int64_t reach, uint8_t color,
+                      Surface& surface) {
+  const int64_t cx = e.centre.x, cy = e.centre.y;
+  const size_t stride = static_cast<size_t>(surface.width);
+  uint8_t* above = surface.row(static_cast<int>(cy));
+  uint8_t* below = above;
+  for (int64_t d = 0; d <= reach; ++d, above -= stride, below += stride) {
+    int64_t lo, hi;
+    outline.row(d, lo, hi);
+    if (hi < 0) continue;
+    const size_t n = static_cast<size_t>(hi - lo + 1);
+    uint8_t *p0 = above + (cx - hi), *p1 = above + (cx + lo);
+    uint8_t *p2 = below + (cx - hi), *p3 = below + (cx + lo);
+    if (n <= 32) {
+      copy_four_short_runs(p0, p1, p2, p3, n, color);
+    } else {
+      for (uint8_t* p : {p0, p1, p2, p3}) std::memset(p, color, n);
     }
   }
 }
 
-void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
-                  const Canvas& canvas) {
+}  // namespace
+
+void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
+                    const Canvas& canvas, CurveScratch& scratch) {
   const ClipRect& clip = canvas.clip;
-  const EllipseProfile profile(e.rx, e.ry);
+  Outline outline(e, pen.thick);
   int64_t y0, y1;
-  if (!clipped_rows(e, profile.ry(), clip, y0, y1)) return;
+  if (!clipped_rows(e, outline.reach(), clip, y0, y1)) return;
   int64_t d_lo, d_hi;
   offset_range(e.centre.y, y0, y1, d_lo, d_hi);
-  const std::vector<int64_t> widths = profile.half_widths(d_lo, d_hi);
+  outline.make_rows(d_lo, d_hi, scratch);
+  const int64_t reach = outline.reach(), widest = outline.outer()[0];
+  if (sector == nullptr && d_lo == 0 && y0 == e.centre.y - reach && y1 == e.centre.y + reach &&
+      e.centre.x - widest >= clip.x0 && e.centre.x + widest <= clip.x1) {
+    stroke_unclipped(e, outline, reach, pen.color, canvas.surface);
+    return;
+  }
   for (int64_t y = y0; y <= y1; ++y) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const int64_t w = widths[static_cast<size_t>(d - d_lo)];
-    if (w < 0) continue;
-    const int row = static_cast<int>(y);
-    emit_run(e.centre.x, -w, w, e.centre.y - y, sector, clip,
-             [&](int x0, int x1) { fill_span(canvas.surface, row, x0, x1, brush); });
+    int64_t lo, hi;
+    outline.row(d, lo, hi);
+    if (hi < 0) continue;
+    stroke_row(canvas.surface.row(static_cast<int>(y)), e, lo, hi, e.centre.y - y, sector, clip,
+               pen.color);
+  }
+}
+
+void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
+                             const Pen& pen, const Canvas& canvas, CurveScratch& scratch) {
+  const ClipRect& clip = canvas.clip;
+  Outline outline(e, pen.thick);
+  // The outline reaches at least as far as the inside, which needs both radii.
+  const int64_t reach = e.rx < 0 ? -1 : std::max(outline.reach(), e.ry);
+  int64_t y0, y1;
+  if (!clipped_rows(e, reach, clip, y0, y1)) return;
+  int64_t d_lo, d_hi;
+  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
+  outline.make_rows(d_lo, d_hi, scratch);
+  const int64_t* inside = outline.outer();
+  if (!outline.widths_are_inside()) {
+    ellipse_half_widths(e.rx, e.ry, d_lo, d_hi, scratch.inside);
+    inside = scratch.inside.data();
+  }
+  for (int64_t y = y0; y <= y1; ++y) {
+    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const int64_t up = e.centre.y - y;
+    uint8_t* row = canvas.surface.row(static_cast<int>(y));
+    int64_t lo, hi;
+    outline.row(d, lo, hi);
+    // The outline covers the inside from lo outwards: fill only what it leaves.
+    const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
+    if (w >= 0) {
+      const int screen_y = static_cast<int>(y);
+      emit_run(e.centre.x, -w, w, up, sector, clip,
+               [&](int x0, int x1) { fill_row_span(row, screen_y, x0, x1, brush); });
+    }
+    if (hi >= 0) stroke_row(row, e, lo, hi, up, sector, clip, pen.color);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/seams/fresh_graphics.h"
 
+#include <graphics.h>
 #include "platform/graphics/default_palette.h"
 #include "platform/graphics/state.h"
 
@@ -29,6 +30,14 @@ void fresh_screen(int width, int height, const std::string& font_dir) {
   s.initialized = true;
   s.surface.resize(width, height);
   gfx::reset_drawing_state();
+}
+
+int fresh_mode(int mode) {
+  reset_graphics();
+  int driver = installuserdriver("BRIX256", static_cast<int (*)()>(nullptr));
+  const std::string dir = run_directory();
+  initgraph(&driver, &mode, dir.c_str());
+  return graphresult();
 }
 
 std::string run_directory() {

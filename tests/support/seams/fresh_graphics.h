@@ -1,5 +1,6 @@
-// Fresh starts of the graphics library for tests and benchmarks: what a new process finds, and
-// a blank screen of any size in the library's defaults, without a driver file.
+// Fresh starts of the graphics library for tests and benchmarks: what a new process finds, a
+// blank screen of any size in the library's defaults without a driver file, and a mode of the
+// real driver.
 #pragma once
 
 #include <string>
@@ -19,5 +20,10 @@ std::string run_directory();
 // `font_dir` (empty: the working directory, as for a program that gives initgraph no path);
 // none is loaded yet.
 void fresh_screen(int width, int height, const std::string& font_dir = run_directory());
+
+// A fresh session in mode `mode` of BRIX256, installed and entered as a program does, with the
+// driver file and the fonts from the run directory. Returns what graphresult reports: grOk, or
+// why initgraph refused.
+int fresh_mode(int mode);
 
 }  // namespace brix::test

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/conio/graphics_cells.h"
 #include "platform/console/conio_console.h"
 #include "platform/console/console_echo.h"
-#include "platform/console/graphics_cells.h"
 #include "platform/display/display.h"
 #include "platform/graphics/state.h"
 

@@ -1,4 +1,4 @@
-#include "platform/console/graphics_cells.h"
+#include "platform/conio/graphics_cells.h"
 
 #include <cstring>
 
