@@ -12,6 +12,9 @@
 //   one).
 // - the random generator's seed: platform/runtime/dosrt.h, srand(1) (a fresh program's).
 // - the terminal while a display holds it: platform/display/terminal_session.h, restore().
+// - conio: the key given back with ungetch (platform/conio/conio.cpp) and the console's
+//   window, colours and cursor (platform/conio/conio_text.cpp); no reset yet.
+// - the emulated first megabyte of dos.h: platform/dos/dos_memory.h, memory(); no reset yet.
 #pragma once
 
 #include <array>
