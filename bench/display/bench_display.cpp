@@ -118,6 +118,27 @@ BENCHMARK(BM_PaletteDemo10s_Window)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The demo's saucer flight (a move every 70 ms through delay) for 5 s in the window, mode 2.
+void BM_SaucerFlight5s_Window(benchmark::State& st) {
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
+  if (!brix::bench::enter_demo_mode(2)) {
+    st.SkipWithError("cannot enter the mode: run from the run directory");
+    return;
+  }
+  for (auto _ : st) {
+    const uint64_t frames_before = w->frames_presented();
+    const Measured m = measure(5.0, press_return_in_window, [] { PutImageDemo(); });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.counters["frames_per_s"] =
+        static_cast<double>(w->frames_presented() - frames_before) / m.wall_seconds;
+    st.SetIterationTime(m.wall_seconds);
+  }
+  closegraph();
+  brix::test::use_headless("");
+}
+BENCHMARK(BM_SaucerFlight5s_Window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A program spinning on kbhit over a screen that does not change, for 2 s.
 void BM_KbhitSpinStaticScreen2s_Window(benchmark::State& st) {
   if (use_window(st) == nullptr) return;
