@@ -299,19 +299,19 @@ void WindowDisplay::draw_into(SDL_Surface* out, const Shown& what, bool whole) {
 bool WindowDisplay::key_waiting() {
   if (!keys_.empty()) return true;
   if (!throttle_.check_due()) return false;
+  const PollThrottle::Rest rest =
+      throttle_.rest_after_check(picture_pending(), gfx::state().content_serial);
   if (window_ == nullptr) {
-    stdin_keys_.read(keys_, 0);
-    if (!keys_.empty() || stdin_keys_.ended()) return true;
-    if (throttle_.rest_after_check(false) != PollThrottle::Rest::kNone) {
-      stdin_keys_.read(keys_, pacer_.interval_ms());
-      throttle_.rested();
-    }
+    if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
+    stdin_keys_.read(keys_, rest == PollThrottle::Rest::kNone ? 0 : pacer_.interval_ms());
+    if (rest != PollThrottle::Rest::kNone) throttle_.rested();
     return !keys_.empty() || stdin_keys_.ended();
   }
+  if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
   handle_events();
   if (picture_pending() && pacer_.due()) present();
   if (!keys_.empty()) return true;
-  switch (throttle_.rest_after_check(picture_pending())) {
+  switch (rest) {
     case PollThrottle::Rest::kNone:
       break;
     case PollThrottle::Rest::kUntilFrame:
