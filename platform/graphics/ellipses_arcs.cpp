@@ -88,5 +88,5 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
 }
 
 void getarccoords(arccoordstype* arccoords) {
-  *arccoords = brix::gfx::state().last_arc;
+  if (arccoords != nullptr) *arccoords = brix::gfx::state().last_arc;
 }
