@@ -56,7 +56,7 @@ void draw_text_at(int x, int y, const char* text) {
 using brix::gfx::state;
 
 void settextstyle(int font, int direction, int charsize) {
-  if (font < DEFAULT_FONT || font > BOLD_FONT) {
+  if (font < DEFAULT_FONT || (font != DEFAULT_FONT && !brix::gfx::stroked_font_file(font))) {
     brix::gfx::set_error(grInvalidFontNum);
     return;
   }
