@@ -25,12 +25,6 @@ namespace {
 // A blocked getch with nothing to show wakes this often even without events.
 constexpr int kIdleWaitMs = 1000;
 
-enum Command : int {
-  kFullscreen = static_cast<int>(WindowCommand::kToggleFullscreen),
-  kWholeMultiples = static_cast<int>(WindowCommand::kToggleWholeMultiples),
-  kScreenshot = static_cast<int>(WindowCommand::kScreenshot),
-};
-
 // The largest whole multiple of the shape that fits most of the desktop; a fraction of it when
 // even the plain size does not fit.
 void fitted_size(int shape_width, int shape_height, int& width, int& height) {
@@ -166,7 +160,7 @@ void WindowDisplay::handle(const SDL_Event& e) {
       swallow_text_ = false;
       if (const WindowCommand c = window_command(e.key.keysym); c != WindowCommand::kNone) {
         swallow_text_ = true;
-        if (e.key.repeat == 0) command(static_cast<int>(c));
+        if (e.key.repeat == 0) command(c);
       } else {
         push_key(keys_, e.key.keysym);
         if (scan_codes_wanted_) append_scan_code(e.key.keysym.scancode, false, scan_codes_);
@@ -252,23 +246,23 @@ unsigned WindowDisplay::keyboard_flags() const {
   return bios_keyboard_flags(SDL_GetModState());
 }
 
-void WindowDisplay::command(int which) {
+void WindowDisplay::command(WindowCommand which) {
   if (window_ == nullptr) return;
   switch (which) {
-    case kFullscreen:
+    case WindowCommand::kToggleFullscreen:
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       break;
-    case kWholeMultiples:
+    case WindowCommand::kToggleWholeMultiples:
       whole_multiples_ = !whole_multiples_;
       break;
-    case kScreenshot: {
+    case WindowCommand::kScreenshot: {
       const Shown what = shown();
       if (what.frame->width > 0 && what.frame->height > 0)
         save_screenshot(*what.frame, *what.palette);
       break;
     }
-    default:
+    case WindowCommand::kNone:
       break;
   }
   dirty_ = true;
@@ -369,19 +363,19 @@ void WindowDisplay::draw_into(SDL_Surface* out, const Shown& what, bool whole) {
 bool WindowDisplay::key_waiting() {
   if (!keys_.empty()) return true;
   if (!throttle_.check_due()) return false;
+  const PollThrottle::Rest rest =
+      throttle_.rest_after_check(picture_pending(), gfx::state().content_serial);
   if (window_ == nullptr) {
-    stdin_keys_.read(keys_, 0);
-    if (!keys_.empty() || stdin_keys_.ended()) return true;
-    if (throttle_.rest_after_check(false) != PollThrottle::Rest::kNone) {
-      stdin_keys_.read(keys_, pacer_.interval_ms());
-      throttle_.rested();
-    }
+    if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
+    stdin_keys_.read(keys_, rest == PollThrottle::Rest::kNone ? 0 : pacer_.interval_ms());
+    if (rest != PollThrottle::Rest::kNone) throttle_.rested();
     return !keys_.empty() || stdin_keys_.ended();
   }
+  if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
   handle_events();
   if (picture_pending() && pacer_.due()) present();
   if (!keys_.empty()) return true;
-  switch (throttle_.rest_after_check(picture_pending())) {
+  switch (rest) {
     case PollThrottle::Rest::kNone:
       break;
     case PollThrottle::Rest::kUntilFrame:

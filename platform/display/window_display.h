@@ -27,6 +27,8 @@ union SDL_Event;
 
 namespace brix::display {
 
+enum class WindowCommand : int;
+
 class WindowDisplay final : public Display {
  public:
   // A window display if a display server answers, else nullptr. Opens no window yet.
@@ -76,7 +78,7 @@ class WindowDisplay final : public Display {
   void handle(const SDL_Event& event);
   // The pointer at window pixel (x, y), as a frame pixel of what is shown.
   void pointer_at(int x, int y);
-  void command(int which);
+  void command(WindowCommand which);
   bool picture_pending() const;
   Shown shown();
   void present();

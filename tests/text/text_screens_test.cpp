@@ -1,6 +1,7 @@
-// Every text of the demo, placed as the demo's frame and screens place it, on a 320x200 and
-// a 640x480 screen: each must lie whole inside its window and show every Chinese glyph. One
-// case per screen, so CTest runs them side by side.
+// Every text of the demo in modes 0 (320x200) and 2 (640x480): each screen runs, and each of
+// its texts, drawn alone as the demo's frame and screens place it, must show in what the screen
+// drew, lie whole inside its window and show every Chinese glyph. One case per screen, so CTest
+// runs them side by side.
 //
 // For a person to look at them, the screens are written as PNG files on request only: set
 // BRIX_TEXT_PNG_DIR to a folder, or run `cmake --build build --target text_pngs`, which writes
@@ -20,19 +21,110 @@
 #include <vector>
 
 #include <graphics.h>
-#include "platform/graphics/default_palette.h"
+#include "demo/shell/demo.h"
 #include "platform/graphics/text/font0_glyphs.h"
 #include "platform/snapshot/png_snapshot.h"
+#include "tests/support/screen_fixture.h"
 #include "tests/support/seams/fresh_graphics.h"
-#include "tests/text/demo_texts.h"
 #include "tests/text/text_test_support.h"
 
 namespace {
 
+using brix::demo_test::Frame;
 using brix::gfx::ClipRect;
 using brix::gfx::state;
 using brix::gfx::Viewport;
 using namespace brix::test;
+
+// The texts, as the screens are meant to draw them.
+const char* const kStandardPrompt = "按ＥＳＣ退出或按任意键...";
+const char* const kStatusTitleCard = "Status report before Demostration";
+const char* const kStatusTableHeader = " 初 始 化 后 的 状 态 表  ";
+const char* const kStatusFormats[17] = {
+    "图形设备           : %-20s (%d)",
+    "图形模式           : %-20s (%d)",
+    "图形分辨率         : ( 0, 0, %d, %d )",
+    "当前视窗           : ( %d, %d, %d, %d )",
+    "截断               : %s",
+    "当前位置           : ( %d, %d )",
+    "可得到的颜色数     : %d",
+    "当前颜色           : %d",
+    "线型               : %s",
+    "线厚度             : %d",
+    "当前填充方式       : %s",
+    "当前填充颜色       : %d",
+    "当前字体           : %s",
+    "写字方向           : %s",
+    "字符大小           : %d",
+    "水平调节           : %s",
+    "垂直调节           : %s",
+};
+const char* const kFontNames[5] = {"缺 省 字 体", "矢 量 字 体", "小 字 体", "ScanSerifFont",
+                                   "哥 特 式 字 体"};
+const char* const kCharSetSuffix = " 字 符 集";
+const char* const kDemoSuffix = " 演 示";
+const char* const kVerticalLabel0 = "垂直方向─→";
+const char* const kHorizontalLabel0 = "水平方向─→";
+const char* const kPieHeader = "饼  图  演  示  程  序";
+const char* const kPieCaption = "这是一个饼图";
+const char* const kBar3DCaption = "这是三维条形图演示";
+const char* const kBarCaption = "这是二维条形图";
+const char* const kNormalWidth = "正  常  宽  度";
+const char* const kThickWidth = "厚   宽   度";
+const char* const kInGraphics = "现 在 你 在 图 形 方 式 下...";
+const char* const kBackInGraphics = "返  回  图  形  方  式...";
+const char* const kFarewell = "这是所有的演示、再见！";
+
+// A screen of the rest, with its title and its own prompt (nullptr: the standard one).
+struct ScreenTitle {
+  const char* name;
+  const char* header;
+  const char* prompt;
+  void (*run)();
+  int keys = 1;  // the key reads of one run
+  int wait = 0;  // the key read whose frame holds the texts
+  // Where the own prompt shows: while a drawing loop polls the keyboard, or at the wait.
+  enum class Prompt { kNowhere, kWhileDrawing, kAtWait } shows = Prompt::kNowhere;
+};
+
+using Prompt = ScreenTitle::Prompt;
+
+const ScreenTitle kScreenTitles[] = {
+    {"colour", " 颜 色 演 示 程 序", nullptr, ColorDemo},
+    {"palette", "  调  色  板  演  示", "  按 任 一 键 继 续 或 ＥＳＣ 退 出", PaletteDemo, 1, 0,
+     Prompt::kWhileDrawing},
+    {"pixels", "  取  点  ／  画  点  演  示", nullptr, PutPixelDemo},
+    {"image", "   取  ／  画  映  象  图", nullptr, PutImageDemo},
+    {"bar3d", "三    维    框    图    演    示", nullptr, Bar3DDemo},
+    {"bars", "  直方图／条形图演示程序", nullptr, BarDemo},
+    {"random_bars", "随机条形图 ", "按ＥＳＣ退出或按任意键...", RandomBars, 1, 0,
+     Prompt::kWhileDrawing},
+    {"arcs", " 画  扇  形  演  示 ", "  按ＥＳＣ退出――按任一键结束    ", ArcDemo, 1, 0,
+     Prompt::kWhileDrawing},
+    {"circles", "画    圆    演    示", "  按ＥＳＣ退出――按任一键结束", CircleDemo, 1, 0,
+     Prompt::kWhileDrawing},
+    // Its own prompt shows only while it draws, at no wait: checked for its fit alone.
+    {"linerel", "  相对画线／绝对画线演示", "按 ＥＳＣ 键  退  出   或  任  意  键  继  续",
+     LineRelDemo},
+    {"lineto", " 相 对 ／ 绝 对 画 线 演 示", nullptr, LineToDemo},
+    {"line_styles", "  予  定  义  的  线  形", nullptr, LineStyleDemo},
+    {"user_lines", "用 户 自 定 义 线 形", nullptr, UserLineStyleDemo},
+    {"crt_before", "设置图形方式／恢复图形方式演示", "按任意键转到文本方式下...", CRTModeDemo, 3, 0,
+     Prompt::kAtWait},
+    {"crt_after", "设置图形方式／恢复屏幕方式演示", nullptr, CRTModeDemo, 3, 2},
+    {"fill_styles", "予 定 义 的 填 充 方 式", nullptr, FillStyleDemo},
+    {"fill_patterns", "用 户 自 定 义 的 填 充 方 式", nullptr, FillPatternDemo},
+    {"polygons", " 画多边形 ／填充多边形演示", "ＥＳＣ 退出──按任意键结束", PolyDemo, 1, 0,
+     Prompt::kWhileDrawing},
+    {"farewell", "== 最  后 ==", "  按  任  意  键  退  出", SayGoodbye, 1, 0, Prompt::kAtWait},
+};
+const int kScreenTitleCount = sizeof kScreenTitles / sizeof kScreenTitles[0];
+
+// What a screen showed: the frame at each key read, and at the first poll of the keyboard.
+struct Shown {
+  std::vector<Frame> waits;
+  std::vector<Frame> polled;
+};
 
 struct Mode {
   const char* label;
@@ -126,16 +218,14 @@ std::string gb_glyph_problems(const std::string& text) {
 
 class DemoScreen {
  public:
-  DemoScreen(const Mode& m, std::string name)
-      : mode_(m), name_(std::move(name)), png_dir_(png_dir()) {
-    if (png_dir_.empty()) return;
-    composite_.resize(m.width, m.height);
-    const int mx = maxx(), my = maxy();
-    for (int x = 0; x <= mx; ++x)  // the frame and the prompt bar, for the picture only
-      for (int y : {20, my - 20, my}) composite_.row(y)[x] = 255;
-    for (int y = 20; y <= my; ++y)
-      for (int x : {0, mx}) composite_.row(y)[x] = 255;
-  }
+  // `shown` is the frame whose texts are checked; `own_prompt` the one that shows the
+  // screen's own prompt (nullptr: no frame at a wait or a poll shows it).
+  DemoScreen(const Mode& m, std::string name, const Frame& shown, const Frame* own_prompt = nullptr)
+      : mode_(m),
+        name_(std::move(name)),
+        png_dir_(png_dir()),
+        shown_(shown),
+        own_prompt_(own_prompt) {}
   int maxx() const { return mode_.width - 1; }
   int maxy() const { return mode_.height - 1; }
   Viewport full() const { return {0, 0, maxx(), maxy(), true}; }
@@ -148,6 +238,7 @@ class DemoScreen {
     t.text = text;
     check({t}, {0, 0, maxx(), 19}, true);
   }
+  // The standard prompt at the wait, or the screen's own while it draws.
   void prompt(const char* text) {
     TextItem t{"prompt", full()};
     t.x = maxx() / 2;
@@ -159,17 +250,23 @@ class DemoScreen {
     if (!fits) {
       EXPECT_TRUE(mode_.width == 320 && name_ == "linerel") << name_ << " prompt too wide";
     }
-    check({t}, {1, maxy() - 19, maxx() - 1, maxy() - 1}, fits);
+    const Frame* in = text == nullptr ? &shown_ : own_prompt_;
+    check_in({t}, {1, maxy() - 19, maxx() - 1, maxy() - 1}, fits, true, in);
   }
   // Texts inside the working window.
   void in_window(const TextItem& t, bool must_fit = true) {
     check({t}, {t.vp.left, t.vp.top, t.vp.right, t.vp.bottom}, must_fit);
   }
 
-  // Draws the items together, clipped, into the picture; with must_fit, drawn unclipped
-  // they lie inside `window` and clipping lost nothing of them.
+  // Draws the items together, clipped: the screen's frame must show them; with must_fit,
+  // drawn unclipped they lie inside `window` and clipping lost nothing of them.
   void check(const std::vector<TextItem>& items, const ClipRect& window, bool must_fit,
              bool compare_counts = true) {
+    check_in(items, window, must_fit, compare_counts, &shown_);
+  }
+  // The same, with the frame that must show them (nullptr: none at a wait does).
+  void check_in(const std::vector<TextItem>& items, const ClipRect& window, bool must_fit,
+                bool compare_counts, const Frame* in) {
     const std::string where = name_ + " " + mode_.label + " " + items.front().what;
     for (const TextItem& t : items)
       EXPECT_EQ(gb_glyph_problems(t.text), "") << where << ": blank glyphs";
@@ -184,10 +281,11 @@ class DemoScreen {
 
     brix::test::fresh_screen(mode_.width, mode_.height);
     for (const TextItem& t : items) draw(t, 0, true);
-    if (!composite_.pixels.empty()) {
-      const uint8_t* drawn = state().surface.pixels.data();
-      for (size_t i = 0; i < composite_.pixels.size(); ++i)
-        if (drawn[i]) composite_.pixels[i] = drawn[i];
+    // What lies wholly outside the screen draws nothing, alone or in the screen.
+    const Frame alone = brix::demo_test::CurrentFrame();
+    const bool nothing = ink_count() == 0;
+    if (in != nullptr && !(nothing && !must_fit)) {
+      EXPECT_TRUE(brix::demo_test::Shows(*in, alone, 255)) << where;
     }
     if (!must_fit) return;
     EXPECT_GT(whole, 0) << where;
@@ -205,8 +303,7 @@ class DemoScreen {
     if (png_dir_.empty()) return;
     std::filesystem::create_directories(png_dir_);
     const std::string path = png_dir_ + "/" + mode_.label + "_" + name_ + ".png";
-    EXPECT_TRUE(brix::snapshot::write_png(path, composite_, brix::gfx::make_default_palette()))
-        << path;
+    EXPECT_TRUE(brix::snapshot::write_png(path, shown_.surface, shown_.palette)) << path;
   }
 
   const Mode& mode() const { return mode_; }
@@ -215,16 +312,31 @@ class DemoScreen {
   Mode mode_;
   std::string name_;
   std::string png_dir_;
-  brix::gfx::Surface composite_;  // every text drawn so far, and the frame; only for a PNG
+  const Frame& shown_;
+  const Frame* own_prompt_;
 };
 
 // A mode and one screen of it: a title, a font, or an entry of kScreenTitles.
 using ModeAnd = std::tuple<Mode, int>;
 
 template <typename Param>
-class TextsOf : public ::testing::TestWithParam<Param> {
+class TextsOf : public brix::demo_test::ScreenTest, public ::testing::WithParamInterface<Param> {
  protected:
-  void SetUp() override { brix::test::fresh_screen(mode().width, mode().height); }
+  // Runs the screens in the mode, one after the other as the mode loop does, a key at every
+  // read and one poll of the keyboard before each.
+  Shown Run(std::initializer_list<void (*)()> screens, int keys) {
+    EnterMode(static_cast<int16_t>(mode().number));
+    brix::demo_test::ScheduleKeys(std::vector<int>(static_cast<size_t>(keys), 13), 1);
+    Shown shown;
+    brix::demo_test::Script().on_kbhit = [&shown] {
+      if (shown.polled.empty()) shown.polled.push_back(brix::demo_test::CurrentFrame());
+    };
+    for (void (*screen)() : screens) screen();
+    shown.waits = brix::demo_test::Script().prompts;
+    EXPECT_EQ(shown.waits.size(), static_cast<size_t>(keys));
+    shown.waits.resize(static_cast<size_t>(keys));
+    return shown;
+  }
   const Mode& mode() const {
     if constexpr (std::is_same_v<Param, Mode>)
       return this->GetParam();
@@ -235,24 +347,14 @@ class TextsOf : public ::testing::TestWithParam<Param> {
 };
 
 class DemoTexts : public TextsOf<Mode> {};
-class TitleCardTexts : public TextsOf<ModeAnd> {};
 class FontScreenTexts : public TextsOf<ModeAnd> {};
 class OtherScreenTexts : public TextsOf<ModeAnd> {};
 
-// The mode names a title card shows: the mode's own, and a longer one cut after ten characters.
-std::string title_of(const Mode& m, int index) {
-  return index == 0 ? m.name : "1024 x 768";
-}
-
-std::string with_underscores(std::string text) {
-  std::replace(text.begin(), text.end(), ' ', '_');
-  return text;
-}
-
-TEST_P(TitleCardTexts, TitleCard) {
+TEST_P(DemoTexts, TitleCard) {
   const Mode& m = mode();
-  const std::string name = title_of(m, index());
-  DemoScreen s(m, "title_card_" + with_underscores(name));
+  const std::string name = m.name;
+  const Shown shown = Run({MyReportStatus}, 1);
+  DemoScreen s(m, "title_card", shown.waits[0]);
   s.header(kStatusTitleCard);
   TextItem t{"mode title", s.main_window(), TRIPLEX_FONT, HORIZ_DIR, 4, CENTER_TEXT, BOTTOM_TEXT};
   t.x = s.maxx() / 2;
@@ -265,11 +367,13 @@ TEST_P(TitleCardTexts, TitleCard) {
 
 TEST_P(DemoTexts, StatusTable) {
   const Mode& m = mode();
-  DemoScreen s(m, "status_table");
+  // After the title card, as in a pass: the table shows the settings its prompt left.
+  const Shown shown = Run({MyReportStatus, ReportStatus}, 2);
+  DemoScreen s(m, "status_table", shown.waits[1]);
   s.header(kStatusTableHeader);
   const Viewport sv = s.status_window();
   char lines[17][140];
-  std::snprintf(lines[0], 140, kStatusFormats[0], "BRIX256", 10);
+  std::snprintf(lines[0], 140, kStatusFormats[0], "BRIX256", GraphDriver);
   std::snprintf(lines[1], 140, kStatusFormats[1], m.name, m.number);
   std::snprintf(lines[2], 140, kStatusFormats[2], s.maxx(), s.maxy());
   std::snprintf(lines[3], 140, kStatusFormats[3], sv.left, sv.top, sv.right, sv.bottom);
@@ -316,7 +420,8 @@ TEST_P(FontScreenTexts, CharacterSetScreen) {
   const Mode& m = mode();
   const int cga_sizes[5] = {1, 3, 7, 3, 3}, norm_sizes[5] = {1, 4, 7, 4, 4};
   const int font = index();
-  DemoScreen s(m, "charset_font" + std::to_string(font));
+  const Shown shown = Run({TextDump}, 5);
+  DemoScreen s(m, "charset_font" + std::to_string(font), shown.waits[static_cast<size_t>(font)]);
   s.header(std::string(kFontNames[font]) + kCharSetSuffix);
   const Viewport vp = s.main_window();
   const int wwidth = vp.right - vp.left, lwidth = 8;
@@ -350,7 +455,8 @@ TEST_P(FontScreenTexts, TextDemoScreen) {
   const Mode& m = mode();
   const int charsize[5] = {1, 3, 7, 3, 4};
   const int font = index();
-  DemoScreen s(m, "textdemo_font" + std::to_string(font));
+  const Shown shown = Run({TextDemo}, 5);
+  DemoScreen s(m, "textdemo_font" + std::to_string(font), shown.waits[static_cast<size_t>(font)]);
   s.header(std::string(kFontNames[font]) + kDemoSuffix);
   const Viewport vp = s.main_window();
   Measure v = measure(font, VERT_DIR, charsize[font]);
@@ -408,7 +514,8 @@ TEST_P(FontScreenTexts, TextDemoScreen) {
 
 TEST_P(DemoTexts, PieChartTexts) {
   const Mode& m = mode();
-  DemoScreen s(m, "pie");
+  const Shown shown = Run({PieDemo}, 1);
+  DemoScreen s(m, "pie", shown.waits[0]);
   s.header(kPieHeader);
   const Viewport vp = s.main_window();
   const int xc = (vp.right - vp.left) / 2, yc = (vp.bottom - vp.top) / 2 + 20;
@@ -444,7 +551,14 @@ TEST_P(DemoTexts, PieChartTexts) {
 TEST_P(OtherScreenTexts, OtherScreen) {
   const Mode& m = mode();
   const ScreenTitle& st = kScreenTitles[index()];
-  DemoScreen s(m, st.name);
+  const Shown shown = Run({st.run}, st.keys);
+  const bool while_drawing = st.shows == Prompt::kWhileDrawing;
+  ASSERT_FALSE(while_drawing && shown.polled.empty()) << "the drawing loop never polled";
+  const Frame& wait = shown.waits[static_cast<size_t>(st.wait)];
+  DemoScreen s(m, st.name, wait,
+               while_drawing                 ? &shown.polled[0]
+               : st.shows == Prompt::kAtWait ? &wait
+                                             : nullptr);
   s.header(st.header);
   const Viewport vp = s.main_window();
   const std::string name = st.name;
@@ -473,11 +587,7 @@ TEST_P(OtherScreenTexts, OtherScreen) {
 INSTANTIATE_TEST_SUITE_P(Modes, DemoTexts, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// Test names: the mode's label, then the title, font or screen.
-std::string title_case_name(const ::testing::TestParamInfo<ModeAnd>& info) {
-  const Mode& m = std::get<0>(info.param);
-  return std::string(m.label) + "_" + with_underscores(title_of(m, std::get<1>(info.param)));
-}
+// Test names: the mode's label, then the font or screen.
 std::string font_case_name(const ::testing::TestParamInfo<ModeAnd>& info) {
   return std::string(std::get<0>(info.param).label) + "_font" +
          std::to_string(std::get<1>(info.param));
@@ -487,9 +597,6 @@ std::string screen_case_name(const ::testing::TestParamInfo<ModeAnd>& info) {
          kScreenTitles[std::get<1>(info.param)].name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TitleCardTexts,
-                         ::testing::Combine(::testing::ValuesIn(kModes), ::testing::Range(0, 2)),
-                         title_case_name);
 INSTANTIATE_TEST_SUITE_P(Modes, FontScreenTexts,
                          ::testing::Combine(::testing::ValuesIn(kModes), ::testing::Range(0, 5)),
                          font_case_name);

@@ -7,38 +7,11 @@
 
 namespace brix::gfx {
 
-class EllipseProfile {
- public:
-  // Negative radii describe nothing.
-  EllipseProfile(int64_t rx, int64_t ry) : rx_(rx), ry_(ry) {}
-
-  // Largest |x| of the pixels of row offset d that lie inside the ellipse grown by half a
-  // pixel; -1 when the row misses it.
-  int64_t half_width(int64_t d) const;
-  // half_width(d) for every d in [d_lo, d_hi].
-  std::vector<int64_t> half_widths(int64_t d_lo, int64_t d_hi) const;
-  int64_t ry() const { return ry_; }
-
- private:
-  int64_t rx_, ry_;
-};
-
-// The outline pixels of a row: |x| in [lo, hi]. Thin outlines join each row's extent to the
-// next row's, so the curve is 8-connected; thick ones are three pixels across.
-class CurveBand {
- public:
-  CurveBand(int64_t rx, int64_t ry, bool thick);
-  // Largest |d| whose row has pixels.
-  int64_t reach() const { return outer_.ry(); }
-  struct Row {
-    int64_t lo, hi;  // hi < 0: no pixel
-  };
-  // row(d) for every d in [d_lo, d_hi] (0 <= d_lo <= d_hi), each ellipse row computed once.
-  std::vector<Row> rows(int64_t d_lo, int64_t d_hi) const;
-
- private:
-  bool thick_;
-  EllipseProfile outer_, inner_;
-};
+// Pixel (x, d), d rows from the centre, lies inside the ellipse of radii rx, ry when it lies
+// within the ellipse grown by half a pixel: 4x²B² + 4d²A² <= A²B², A = 2rx + 1, B = 2ry + 1.
+// Writes, for every row offset d in [d0, d1] (0 <= d0 <= d1), the largest x inside, or -1
+// when the row misses the ellipse, into out[d - d0]. Exact, by midpoint stepping from row to
+// row; negative radii describe nothing.
+void ellipse_half_widths(int64_t rx, int64_t ry, int64_t d0, int64_t d1, std::vector<int64_t>& out);
 
 }  // namespace brix::gfx

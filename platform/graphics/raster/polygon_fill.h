@@ -5,7 +5,7 @@
 
 #include "platform/graphics/raster/brush.h"
 #include "platform/graphics/raster/clip.h"
-#include "platform/graphics/raster/polygon_scratch.h"
+#include "platform/graphics/raster/raster_scratch.h"
 
 namespace brix::gfx {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/raster/ellipse_profile.h"
@@ -10,31 +12,76 @@
 namespace brix::gfx {
 namespace {
 
-// Calls out(x0, x1) for the screen columns of [cx + lo, cx + hi] that lie in the clip and,
-// if given, in the sector on the row at height up above the centre.
-template <typename Out>
-void emit_run(int64_t cx, int64_t lo, int64_t hi, int64_t up, const AngleSector* sector,
-              const ClipRect& clip, Out out) {
-  const int64_t xmin = std::max<int64_t>(lo, clip.x0 - cx);
-  const int64_t xmax = std::min<int64_t>(hi, clip.x1 - cx);
-  if (xmin > xmax) return;
-  if (sector == nullptr) {
-    out(static_cast<int>(cx + xmin), static_cast<int>(cx + xmax));
-    return;
+// The sector's rows, stepped in order from the top clipped row; every row when there is no
+// sector.
+class Wedge {
+ public:
+  Wedge(const AngleSector* sector, int64_t up) {
+    if (sector != nullptr) rows_.emplace(sector->rows_from(up));
   }
-  ColumnRange ranges[2];
-  const int n = sector->row_ranges(up, xmin, xmax, ranges);
-  for (int i = 0; i < n; ++i) {
-    out(static_cast<int>(cx + ranges[i].lo), static_cast<int>(cx + ranges[i].hi));
-  }
-}
+  // The next row's part of the wedge; call once for every row, in order.
+  SectorRow next() { return rows_ ? rows_->next() : SectorRow{}; }
 
-// The rows of the clip within reach of the centre.
-bool clipped_rows(const EllipseShape& e, int64_t reach, const ClipRect& clip, int64_t& y0,
-                  int64_t& y1) {
+ private:
+  std::optional<AngleSector::Rows> rows_;
+};
+
+// The outline pixels of each row: |x| in [lo, hi], hi < 0 when the row has none. Thin
+// outlines join each row's extent to the next row's, so the curve is 8-connected; thick ones
+// are three pixels across, from the ellipse one larger down to the one two smaller.
+class Outline {
+ public:
+  Outline(const EllipseShape& e, bool thick) : e_(e), thick_(thick) {}
+
+  // The farthest row offset with pixels, -1 for none.
+  int64_t reach() const {
+    if (e_.rx < 0 || e_.ry < 0) return -1;
+    return thick_ ? e_.ry + 1 : e_.ry;
+  }
+
+  // Steps the rows of offsets [d_lo, d_hi] into the scratch.
+  void make_rows(int64_t d_lo, int64_t d_hi, CurveScratch& scratch) {
+    d_lo_ = d_lo;
+    if (!thick_) {
+      ellipse_half_widths(e_.rx, e_.ry, d_lo, d_hi + 1, scratch.outer);
+    } else {
+      ellipse_half_widths(e_.rx + 1, e_.ry + 1, d_lo, d_hi, scratch.outer);
+      if (e_.rx >= 2 && e_.ry >= 2) {
+        ellipse_half_widths(e_.rx - 2, e_.ry - 2, d_lo, d_hi, scratch.inner);
+      } else {
+        scratch.inner.assign(scratch.outer.size(), -1);
+      }
+    }
+    outer_ = scratch.outer.data();
+    inner_ = thick_ ? scratch.inner.data() : scratch.outer.data() + 1;
+  }
+
+  void row(int64_t d, int64_t& lo, int64_t& hi) const {
+    const size_t i = static_cast<size_t>(d - d_lo_);
+    hi = outer_[i];
+    lo = std::min(inner_[i] + 1, hi);
+  }
+
+  // Whether the rows' widths are the inside's too (a thin outline of the same ellipse).
+  bool widths_are_inside() const { return !thick_; }
+  const int64_t* outer() const { return outer_; }
+
+ private:
+  EllipseShape e_;
+  bool thick_;
+  int64_t d_lo_ = 0;
+  const int64_t* outer_ = nullptr;
+  const int64_t* inner_ = nullptr;
+};
+
+// The rows of the clip within reach of the centre and, when given, of the sector.
+bool clipped_rows(const EllipseShape& e, int64_t reach, const AngleSector* sector,
+                  const ClipRect& clip, int64_t& y0, int64_t& y1) {
   if (clip.empty() || reach < 0) return false;
-  y0 = std::max<int64_t>(clip.y0, e.centre.y - reach);
-  y1 = std::min<int64_t>(clip.y1, e.centre.y + reach);
+  int64_t up_top = reach, up_bottom = -reach;
+  if (sector != nullptr) sector->limit_rows(up_top, up_bottom);
+  y0 = std::max<int64_t>(clip.y0, e.centre.y - up_top);
+  y1 = std::min<int64_t>(clip.y1, e.centre.y - up_bottom);
   return y0 <= y1;
 }
 
@@ -45,58 +92,167 @@ void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_
   d_hi = std::max(a, b);
 }
 
-}  // namespace
+// Copies the pixels of [lo, hi] (relative to the centre column cx) that lie in [a, b].
+[[gnu::always_inline]] inline void copy_part(uint8_t* row, int64_t cx, int64_t lo, int64_t hi,
+                                             int64_t a, int64_t b, uint8_t color) {
+  lo = std::max(lo, a);
+  hi = std::min(hi, b);
+  if (lo <= hi) {
+    write_run(row, static_cast<int>(cx + lo), static_cast<int>(cx + hi), color, WriteMode::Copy);
+  }
+}
 
-void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
-                    const Canvas& canvas) {
-  const ClipRect& clip = canvas.clip;
-  const CurveBand band(e.rx, e.ry, pen.thick);
-  int64_t y0, y1;
-  if (!clipped_rows(e, band.reach(), clip, y0, y1)) return;
-  int64_t d_lo, d_hi;
-  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
-  const std::vector<CurveBand::Row> rows = band.rows(d_lo, d_hi);
-  Surface& surf = canvas.surface;
-  for (int64_t y = y0; y <= y1; ++y) {
-    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const auto [lo, hi] = rows[static_cast<size_t>(d - d_lo)];
-    if (hi < 0) continue;
-    uint8_t* row = surf.row(static_cast<int>(y));
-    auto out = [&](int x0, int x1) { write_run(row, x0, x1, pen.color, WriteMode::Copy); };
-    const int64_t up = e.centre.y - y;
-    if (lo == 0) {
-      emit_run(e.centre.x, -hi, hi, up, sector, clip, out);
-    } else {
-      emit_run(e.centre.x, -hi, -lo, up, sector, clip, out);
-      emit_run(e.centre.x, lo, hi, up, sector, clip, out);
+// Paints one row, within the clip and the sector's part of the row (every column when there
+// is no sector): the inside |x| <= w with the brush (none when w < 0), then the outline
+// lo <= |x| <= hi with the pen colour (none when hi < 0). Relative to the centre column cx.
+template <bool WithSector>
+[[gnu::always_inline]] inline void paint_row(uint8_t* row, int screen_y, int64_t cx, int64_t w,
+                                             const Brush* brush, int64_t lo, int64_t hi,
+                                             uint8_t color, const AngleSector* sector,
+                                             const SectorRow& part, const ClipRect& clip) {
+  const int64_t reach = std::max(w, hi);
+  const int64_t xmin = std::max<int64_t>(-reach, clip.x0 - cx);
+  const int64_t xmax = std::min<int64_t>(reach, clip.x1 - cx);
+  if (xmin > xmax) return;
+  ColumnRange ranges[2] = {{xmin, xmax}, {0, -1}};
+  const int n = WithSector ? sector->ranges(part, xmin, xmax, ranges) : 1;
+  for (int i = 0; i < n; ++i) {
+    const int64_t a = ranges[i].lo, b = ranges[i].hi;
+    if (w >= 0) {
+      const int64_t f0 = std::max(a, -w), f1 = std::min(b, w);
+      if (f0 <= f1) {
+        fill_row_span(row, screen_y, static_cast<int>(cx + f0), static_cast<int>(cx + f1), *brush);
+      }
+    }
+    if (hi >= 0 && lo == 0) {
+      copy_part(row, cx, -hi, hi, a, b, color);
+    } else if (hi >= 0) {
+      copy_part(row, cx, -hi, -lo, a, b, color);
+      copy_part(row, cx, lo, hi, a, b, color);
     }
   }
 }
 
-void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
-                  const Canvas& canvas) {
-  const ClipRect& clip = canvas.clip;
-  const EllipseProfile profile(e.rx, e.ry);
-  int64_t y0, y1;
-  if (!clipped_rows(e, profile.ry(), clip, y0, y1)) return;
-  int64_t d_lo, d_hi;
-  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
-  const std::vector<int64_t> widths = profile.half_widths(d_lo, d_hi);
-  for (int64_t y = y0; y <= y1; ++y) {
-    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const int64_t w = widths[static_cast<size_t>(d - d_lo)];
-    if (w < 0) continue;
-    const int row = static_cast<int>(y);
-    emit_run(e.centre.x, -w, w, e.centre.y - y, sector, clip,
-             [&](int x0, int x1) { fill_span(canvas.surface, row, x0, x1, brush); });
+// Stores Width bytes of the colour pattern at offset `at` of each of four runs.
+template <size_t Width>
+inline void store_four(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_t at,
+                       uint64_t pattern) {
+  std::memcpy(p0 + at, &pattern, Width);
+  std::memcpy(p1 + at, &pattern, Width);
+  std::memcpy(p2 + at, &pattern, Width);
+  std::memcpy(p3 + at, &pattern, Width);
+}
+
+// Four runs of n pixels, n in 1..32, with the choice of stores made once for all four: the
+// outline runs of one row offset, left and right, above and below the centre.
+inline void copy_four_short_runs(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_t n,
+                                 uint8_t color) {
+  const uint64_t c = 0x0101010101010101ull * color;
+  if (n >= 16) {
+    store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, 8, c);
+    store_four<8>(p0, p1, p2, p3, n - 16, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
+  } else if (n >= 8) {
+    store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
+  } else if (n >= 4) {
+    store_four<4>(p0, p1, p2, p3, 0, c), store_four<4>(p0, p1, p2, p3, n - 4, c);
+  } else if (n >= 2) {
+    store_four<2>(p0, p1, p2, p3, 0, c), store_four<2>(p0, p1, p2, p3, n - 2, c);
+  } else {
+    store_four<1>(p0, p1, p2, p3, 0, c);
   }
 }
 
-ScreenPoint ellipse_point(const EllipseShape& e, int64_t degrees) {
-  double c, s;
-  unit_direction(degrees, c, s);
-  return {e.centre.x + std::llround(c * static_cast<double>(e.rx)),
-          e.centre.y - std::llround(s * static_cast<double>(e.ry))};
+// A whole outline inside the clip, without a sector: each row offset's four runs at once
+// (they overlap at the axes, which copying twice does not mind).
+void stroke_unclipped(const EllipseShape& e, const Outline& outline, int64_t reach, uint8_t color,
+                      Surface& surface) {
+  const int64_t cx = e.centre.x, cy = e.centre.y;
+  const size_t stride = static_cast<size_t>(surface.width);
+  uint8_t* above = surface.row(static_cast<int>(cy));
+  uint8_t* below = above;
+  for (int64_t d = 0; d <= reach; ++d, above -= stride, below += stride) {
+    int64_t lo, hi;
+    outline.row(d, lo, hi);
+    if (hi < 0) continue;
+    const size_t n = static_cast<size_t>(hi - lo + 1);
+    uint8_t *p0 = above + (cx - hi), *p1 = above + (cx + lo);
+    uint8_t *p2 = below + (cx - hi), *p3 = below + (cx + lo);
+    if (n <= 32) {
+      copy_four_short_runs(p0, p1, p2, p3, n, color);
+    } else {
+      for (uint8_t* p : {p0, p1, p2, p3}) std::memset(p, color, n);
+    }
+  }
+}
+
+}  // namespace
+
+void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
+                    const Canvas& canvas, CurveScratch& scratch) {
+  const ClipRect& clip = canvas.clip;
+  Outline outline(e, pen.thick);
+  int64_t y0, y1;
+  if (!clipped_rows(e, outline.reach(), sector, clip, y0, y1)) return;
+  int64_t d_lo, d_hi;
+  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
+  outline.make_rows(d_lo, d_hi, scratch);
+  const int64_t reach = outline.reach(), widest = outline.outer()[0];
+  if (sector == nullptr && d_lo == 0 && y0 == e.centre.y - reach && y1 == e.centre.y + reach &&
+      e.centre.x - widest >= clip.x0 && e.centre.x + widest <= clip.x1) {
+    stroke_unclipped(e, outline, reach, pen.color, canvas.surface);
+    return;
+  }
+  Wedge wedge(sector, e.centre.y - y0);
+  for (int64_t y = y0; y <= y1; ++y) {
+    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const SectorRow part = wedge.next();
+    int64_t lo, hi;
+    outline.row(d, lo, hi);
+    if (hi < 0) continue;
+    uint8_t* row = canvas.surface.row(static_cast<int>(y));
+    if (sector != nullptr) {
+      paint_row<true>(row, static_cast<int>(y), e.centre.x, -1, nullptr, lo, hi, pen.color, sector,
+                      part, clip);
+    } else {
+      paint_row<false>(row, static_cast<int>(y), e.centre.x, -1, nullptr, lo, hi, pen.color, sector,
+                       part, clip);
+    }
+  }
+}
+
+void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
+                             const Pen& pen, const Canvas& canvas, CurveScratch& scratch) {
+  const ClipRect& clip = canvas.clip;
+  Outline outline(e, pen.thick);
+  // The outline reaches at least as far as the inside, which needs both radii.
+  const int64_t reach = e.rx < 0 ? -1 : std::max(outline.reach(), e.ry);
+  int64_t y0, y1;
+  if (!clipped_rows(e, reach, sector, clip, y0, y1)) return;
+  int64_t d_lo, d_hi;
+  offset_range(e.centre.y, y0, y1, d_lo, d_hi);
+  outline.make_rows(d_lo, d_hi, scratch);
+  const int64_t* inside = outline.outer();
+  if (!outline.widths_are_inside()) {
+    ellipse_half_widths(e.rx, e.ry, d_lo, d_hi, scratch.inside);
+    inside = scratch.inside.data();
+  }
+  Wedge wedge(sector, e.centre.y - y0);
+  for (int64_t y = y0; y <= y1; ++y) {
+    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const SectorRow part = wedge.next();
+    uint8_t* row = canvas.surface.row(static_cast<int>(y));
+    int64_t lo, hi;
+    outline.row(d, lo, hi);
+    // The outline covers the inside from lo outwards: fill only what it leaves.
+    const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
+    if (sector != nullptr) {
+      paint_row<true>(row, static_cast<int>(y), e.centre.x, w, &brush, lo, hi, pen.color, sector,
+                      part, clip);
+    } else {
+      paint_row<false>(row, static_cast<int>(y), e.centre.x, w, &brush, lo, hi, pen.color, sector,
+                       part, clip);
+    }
+  }
 }
 
 }  // namespace brix::gfx

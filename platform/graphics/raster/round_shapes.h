@@ -8,6 +8,7 @@
 #include "platform/graphics/raster/brush.h"
 #include "platform/graphics/raster/clip.h"
 #include "platform/graphics/raster/pen.h"
+#include "platform/graphics/raster/raster_scratch.h"
 
 namespace brix::gfx {
 
@@ -19,13 +20,12 @@ struct EllipseShape {
 // The outline (three pixels wide when the pen is thick), limited to sector when given.
 // Curves are always copied and solid; only the pen's colour and thickness count.
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
-                    const Canvas& canvas);
+                    const Canvas& canvas, CurveScratch& scratch);
 
-// The inside, limited to sector when given, filled with the brush.
-void fill_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
-                  const Canvas& canvas);
-
-// The screen point of the ellipse at a whole angle, rounded to the nearest pixel.
-ScreenPoint ellipse_point(const EllipseShape& e, int64_t degrees);
+// The inside filled with the brush and the outline over it, limited to sector when given:
+// the pixels of filling the whole inside first and drawing the outline after, each written
+// once.
+void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
+                             const Pen& pen, const Canvas& canvas, CurveScratch& scratch);
 
 }  // namespace brix::gfx
