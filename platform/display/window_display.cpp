@@ -24,12 +24,6 @@ namespace {
 // A blocked getch with nothing to show wakes this often even without events.
 constexpr int kIdleWaitMs = 1000;
 
-enum Command : int {
-  kFullscreen = static_cast<int>(WindowCommand::kToggleFullscreen),
-  kWholeMultiples = static_cast<int>(WindowCommand::kToggleWholeMultiples),
-  kScreenshot = static_cast<int>(WindowCommand::kScreenshot),
-};
-
 // The largest whole multiple of the shape that fits most of the desktop; a fraction of it when
 // even the plain size does not fit.
 void fitted_size(int shape_width, int shape_height, int& width, int& height) {
@@ -165,7 +159,7 @@ void WindowDisplay::handle(const SDL_Event& e) {
       swallow_text_ = false;
       if (const WindowCommand c = window_command(e.key.keysym); c != WindowCommand::kNone) {
         swallow_text_ = true;
-        if (e.key.repeat == 0) command(static_cast<int>(c));
+        if (e.key.repeat == 0) command(c);
       } else {
         push_key(keys_, e.key.keysym);
       }
@@ -182,23 +176,23 @@ void WindowDisplay::handle(const SDL_Event& e) {
   }
 }
 
-void WindowDisplay::command(int which) {
+void WindowDisplay::command(WindowCommand which) {
   if (window_ == nullptr) return;
   switch (which) {
-    case kFullscreen:
+    case WindowCommand::kToggleFullscreen:
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       break;
-    case kWholeMultiples:
+    case WindowCommand::kToggleWholeMultiples:
       whole_multiples_ = !whole_multiples_;
       break;
-    case kScreenshot: {
+    case WindowCommand::kScreenshot: {
       const Shown what = shown();
       if (what.frame->width > 0 && what.frame->height > 0)
         save_screenshot(*what.frame, *what.palette);
       break;
     }
-    default:
+    case WindowCommand::kNone:
       break;
   }
   dirty_ = true;

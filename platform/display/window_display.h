@@ -26,6 +26,8 @@ union SDL_Event;
 
 namespace brix::display {
 
+enum class WindowCommand : int;
+
 class WindowDisplay final : public Display {
  public:
   // A window display if a display server answers, else nullptr. Opens no window yet.
@@ -63,7 +65,7 @@ class WindowDisplay final : public Display {
   // Sleeps until an event comes or `timeout_ms` pass (-1: without limit), then handles events.
   void wait_events(int timeout_ms);
   void handle(const SDL_Event& event);
-  void command(int which);
+  void command(WindowCommand which);
   bool picture_pending() const;
   Shown shown();
   void present();
