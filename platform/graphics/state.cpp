@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/default_palette.h"
+#include "platform/graphics/ega_palette.h"
 
 namespace brix::gfx {
 namespace {
@@ -68,6 +69,7 @@ const ModeInfo* current_mode_info() {
 
 void reset_drawing_state() {
   State& s = state();
+  s.aspect_x = s.aspect_y = 0;
   std::fill(s.surface.pixels.begin(), s.surface.pixels.end(), uint8_t{0});
   ++s.content_serial;
   reset_settings();
@@ -99,6 +101,7 @@ void reset_settings() {
       s.palette[i] = defaults[mode->colours[i]];
       s.palette16.colors[i] = static_cast<signed char>(mode->colours[i]);
     }
+    if (mode->ega_palette) reset_ega_palette(s);
   }
   ++s.palette_serial;
 }
