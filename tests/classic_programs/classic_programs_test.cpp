@@ -92,7 +92,7 @@ const std::vector<Program>& programs() {
       {"snake",
        {{200, kDown}, {300, kLeft}, {300, "\x1b"}},
        kAnyStatus,
-       "Your score: \\d+",
+       "You quit\\. Your score: \\d+",
        2000,
        4},
       {"analog_clock", {{400, "x"}}, 0, "Clock stopped at \\d\\d:\\d\\d:\\d\\d", 50000, 6},
@@ -158,13 +158,15 @@ const std::map<std::string, Check>& checks() {
 // skipped while they fail. A mark goes when its gap closes.
 const std::map<std::string, std::string>& known_gaps() {
   static const std::map<std::string, std::string> list = {
-      {"analog_clock", "floodfill is not in the library yet"},
-      {"mouse_paint",
-       "floodfill and int86 (the mouse on interrupt 0x33) are not in the library yet"},
-      {"palette_cycle", "floodfill is not in the library yet"},
-      {"shapes_menu", "floodfill is not in the library yet"},
-      {"bouncing_balls", "setactivepage and setvisualpage are not in graphics.h yet"},
-      {"keyboard_invaders", "getvect, setvect, inportb and outportb are not in the library yet"},
+      {"snake",
+       "headless, kbhit looks at standard input only at every 32nd call and delay reads nothing, "
+       "so a game polling once a frame sees each key some 3 s late and crashes into the wall"},
+      {"shapes_menu",
+       "getch after scanf returns the Enter that ended scanf's line, so the picture's 'press any "
+       "key' passes at once and every later key lands on the wrong prompt"},
+      {"keyboard_invaders",
+       "headless, delay reads no keys, so an interrupt 9 handler never sees a scan code while "
+       "the program only waits in delay, and ESC never ends the game"},
       {"font_showcase", "fonts 1-10 are found only in the build's run folder"},
       {"breakout",
        "at the end of standard input kbhit stays true and getch gives ESC for ever, so the "

@@ -157,5 +157,5 @@ void main()
     outtextxy(getmaxx()/2, getmaxy()/2 + 50, "Press any key");
     getch();
     closegraph();
-    printf("Your score: %d\n", score);
+    printf("You %s. Your score: %d\n", dead ? "crashed" : "quit", score);
 }
