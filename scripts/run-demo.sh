@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts BRIXDEMO in its run directory.
+# Installs what the demo needs, builds BRIXDEMO and the files it loads (nothing else), and
+# starts it in its run directory. A build folder configured before (by scripts/test.sh, say)
+# keeps its settings; a new one is configured without the tests and benchmarks, optimised
+# without debugging information, which builds quickest.
 set -euo pipefail
 BRIX_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$BRIX_ROOT/scripts/common.sh"
-"$BRIX_ROOT/scripts/setup.sh"
-brix_build "$BRIX_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cd "$BRIX_ROOT/build/run"
+"$BRIX_ROOT/scripts/setup.sh" --demo
+dir="$BRIX_ROOT/build"
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  echo "configuring the build in $dir"
+  cmake -S "$BRIX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIX_TESTS=OFF >/dev/null
+fi
+brix_build_quietly "$dir" BRIXDEMO BRIXDEMO brix_stroked_fonts brix_driver_file
+cd "$dir/run"
 exec ./BRIXDEMO

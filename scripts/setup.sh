@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need.
-# Safe to run again; silent when everything is already there.
+# Installs the Debian packages the project needs. Safe to run again; silent when everything is
+# already there.
+#   scripts/setup.sh          everything: the demo, the tests, the benchmarks, the fuzzing
+#   scripts/setup.sh --demo   only what building and running BRIXDEMO needs
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
-  libsdl2-dev libchafa-dev libglib2.0-dev libpng-dev libcairo2-dev
+demo_packages=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev libx11-dev
   hershey-fonts-data unifont console-data
-  libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-apps libx11-dev zlib1g-dev
 )
+test_packages=(
+  clang libclang-rt-dev clang-format libcairo2-dev libgtest-dev libbenchmark-dev
+  xvfb xdotool imagemagick x11-apps x11-utils
+)
+
+packages=("${demo_packages[@]}")
+case "${1:-}" in
+  --demo) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--demo]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

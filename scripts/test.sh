@@ -8,7 +8,8 @@ source "$BRIX_ROOT/scripts/common.sh"
 "$BRIX_ROOT/scripts/setup.sh"
 
 dir="$BRIX_ROOT/build"
-opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# The tests and benchmarks on, also in a folder that the demo's run command configured without.
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIX_TESTS=ON -DBRIX_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$BRIX_ROOT/build-sanitize"
   opts=(-DCMAKE_BUILD_TYPE=Debug -DBRIX_SANITIZE=ON -DBRIX_BENCH=OFF)

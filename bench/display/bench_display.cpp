@@ -1,5 +1,7 @@
-// Costs of showing frames and waiting for keys. The window benchmarks need a display server
-// (for example Xvfb) and are skipped with a message without one.
+// Costs of showing frames and waiting for keys: the demo's palette cycling and a static screen
+// in the window and in a terminal, kbhit in a loop that draws, frame conversion. The window
+// benchmarks need a display server (run_under_xvfb.sh starts one) and are skipped with a
+// message without one. Run from the run directory: the demo's screens load the driver there.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +17,9 @@
 
 #include <conio.h>
 #include <graphics.h>
+#include "bench/display/cpu_clock.h"
+#include "bench/display/demo_setup.h"
+#include "demo/shell/demo.h"
 #include "platform/display/display.h"
 #include "platform/display/palette_lut.h"
 #include "platform/display/window_display.h"
@@ -24,6 +29,7 @@
 
 namespace gfx = brix::gfx;
 namespace display = brix::display;
+using brix::bench::process_cpu_seconds;
 
 namespace {
 
@@ -40,8 +46,8 @@ struct IdlePipe {
   }
 };
 
-// A window showing a 640 x 480 frame; nullptr without a display server.
-display::WindowDisplay* open_window(benchmark::State& st) {
+// The window display, active; nullptr (and the benchmark skipped) without a display server.
+display::WindowDisplay* use_window(benchmark::State& st) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     st.SkipWithError("no display server (set DISPLAY, e.g. run under Xvfb)");
     return nullptr;
@@ -53,48 +59,189 @@ display::WindowDisplay* open_window(benchmark::State& st) {
   }
   display::WindowDisplay* w = window.get();
   display::set_active(std::move(window));
-  brix::test::fresh_screen(640, 480);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x)
-      gfx::state().surface.row(y)[x] = static_cast<uint8_t>(x / 40 + 16 * (y / 48));
-  w->graphics_entered(0);
   return w;
 }
 
-void BM_KbhitNothingWaiting_Headless(benchmark::State& st) {
+void press_return_in_window() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  SDL_PushEvent(&e);
+}
+
+// Runs `body` while another thread calls `press` after `seconds`; the process's CPU share of
+// one core (every thread counted) and the wall time.
+struct Measured {
+  double cpu_percent = 0, wall_seconds = 0;
+};
+Measured measure(double seconds, const std::function<void()>& press,
+                 const std::function<void()>& body) {
+  std::thread presser([&] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    press();
+  });
+  const double cpu_before = process_cpu_seconds();
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  Measured m;
+  m.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.cpu_percent = 100.0 * (process_cpu_seconds() - cpu_before) / m.wall_seconds;
+  presser.join();
+  return m;
+}
+
+// The demo's PaletteDemo for 10 s in the window, in mode `range(0)`: the frames it shows per
+// second and what it costs.
+void BM_PaletteDemo10s_Window(benchmark::State& st) {
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
+  if (!brix::bench::enter_demo_mode(static_cast<int16_t>(st.range(0)))) {
+    st.SkipWithError("cannot enter the mode: run from the run directory");
+    return;
+  }
+  for (auto _ : st) {
+    const uint64_t frames_before = w->frames_presented();
+    const Measured m = measure(10.0, press_return_in_window, [] { PaletteDemo(); });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.counters["frames_per_s"] =
+        static_cast<double>(w->frames_presented() - frames_before) / m.wall_seconds;
+    st.SetIterationTime(m.wall_seconds);
+  }
+  closegraph();
+  brix::test::use_headless("");
+}
+BENCHMARK(BM_PaletteDemo10s_Window)
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The demo's saucer flight (a move every 70 ms through delay) for 5 s in the window, mode 2.
+void BM_SaucerFlight5s_Window(benchmark::State& st) {
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
+  if (!brix::bench::enter_demo_mode(2)) {
+    st.SkipWithError("cannot enter the mode: run from the run directory");
+    return;
+  }
+  for (auto _ : st) {
+    const uint64_t frames_before = w->frames_presented();
+    const Measured m = measure(5.0, press_return_in_window, [] { PutImageDemo(); });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.counters["frames_per_s"] =
+        static_cast<double>(w->frames_presented() - frames_before) / m.wall_seconds;
+    st.SetIterationTime(m.wall_seconds);
+  }
+  closegraph();
+  brix::test::use_headless("");
+}
+BENCHMARK(BM_SaucerFlight5s_Window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A program spinning on kbhit over a screen that does not change, for 2 s.
+void BM_KbhitSpinStaticScreen2s_Window(benchmark::State& st) {
+  if (use_window(st) == nullptr) return;
+  brix::bench::show_test_picture(640, 480);
+  for (auto _ : st) {
+    const Measured m = measure(2.0, press_return_in_window, [] {
+      while (!kbhit()) {
+      }
+      getch();
+    });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.SetIterationTime(m.wall_seconds);
+  }
+  brix::test::use_headless("");
+}
+BENCHMARK(BM_KbhitSpinStaticScreen2s_Window)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A static screen with the program blocked in getch for 2 s.
+void BM_BlockedGetch2s_Window(benchmark::State& st) {
+  if (use_window(st) == nullptr) return;
+  brix::bench::show_test_picture(640, 480);
+  for (auto _ : st) {
+    const Measured m =
+        measure(2.0, press_return_in_window, [] { benchmark::DoNotOptimize(getch()); });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.SetIterationTime(m.wall_seconds);
+  }
+  brix::test::use_headless("");
+}
+BENCHMARK(BM_BlockedGetch2s_Window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BlockedGetch2s_Headless(benchmark::State& st) {
   IdlePipe idle;
   brix::test::use_headless_fd(idle.fds[0]);
-  for (auto _ : st) benchmark::DoNotOptimize(kbhit());
-}
-BENCHMARK(BM_KbhitNothingWaiting_Headless);
-
-void BM_KbhitNothingWaiting_Window(benchmark::State& st) {
-  if (open_window(st) == nullptr) return;
-  for (auto _ : st) benchmark::DoNotOptimize(kbhit());
-  brix::test::use_headless("");
-}
-BENCHMARK(BM_KbhitNothingWaiting_Window);
-
-// The palette demo's loop: one random entry changed, then kbhit, with the window showing it.
-void BM_SetpaletteKbhitPairs_Window(benchmark::State& st) {
-  display::WindowDisplay* w = open_window(st);
-  if (w == nullptr) return;
-  const uint64_t frames_before = w->frames_presented();
-  const auto start = std::chrono::steady_clock::now();
-  unsigned seed = 1;
   for (auto _ : st) {
-    seed = seed * 1103515245u + 12345u;
-    setpalette(1 + static_cast<int>((seed >> 16) % 254), static_cast<int>((seed >> 8) % 65));
-    benchmark::DoNotOptimize(kbhit());
+    const Measured m = measure(
+        2.0,
+        [&] {
+          if (::write(idle.fds[1], "k", 1) != 1) std::abort();
+        },
+        [] { benchmark::DoNotOptimize(getch()); });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.SetIterationTime(m.wall_seconds);
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  st.SetItemsProcessed(st.iterations());
-  st.counters["frames_per_s"] =
-      static_cast<double>(w->frames_presented() - frames_before) / seconds;
+}
+BENCHMARK(BM_BlockedGetch2s_Headless)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Short random lines, as the demo's drawing screens draw between their polls.
+struct LineDrawer {
+  unsigned seed = 1;
+  void draw() {
+    seed = seed * 1103515245u + 12345u;
+    const int x = static_cast<int>((seed >> 8) % 600), y = static_cast<int>((seed >> 16) % 440);
+    setcolor(static_cast<int>(seed >> 24));
+    line(x, y, x + 24, y + 17);
+  }
+};
+
+// What kbhit adds to each pass of a loop that draws: the loop timed with and without it, in
+// alternating rounds, on the display `make_display` makes active.
+void kbhit_in_drawing_loop(benchmark::State& st) {
+  constexpr int kPasses = 20000;
+  LineDrawer drawer;
+  double with_kbhit = 0, without = 0;
+  int64_t rounds = 0;
+  for (auto _ : st) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPasses; ++i) {
+      drawer.draw();
+      benchmark::DoNotOptimize(kbhit());
+    }
+    with_kbhit += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPasses; ++i) drawer.draw();
+    without += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++rounds;
+  }
+  const double passes = static_cast<double>(rounds) * kPasses;
+  st.counters["drawing_ns"] = 1e9 * without / passes;
+  st.counters["kbhit_ns"] = 1e9 * (with_kbhit - without) / passes;
+}
+
+void BM_KbhitInDrawingLoop_Window(benchmark::State& st) {
+  if (use_window(st) == nullptr) return;
+  brix::bench::show_test_picture(640, 480);
+  kbhit_in_drawing_loop(st);
   brix::test::use_headless("");
 }
-BENCHMARK(BM_SetpaletteKbhitPairs_Window)->MinTime(2.0);
+BENCHMARK(BM_KbhitInDrawingLoop_Window)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+void BM_KbhitInDrawingLoop_Headless(benchmark::State& st) {
+  IdlePipe idle;
+  brix::test::use_headless_fd(idle.fds[0]);
+  brix::test::fresh_screen(640, 480);
+  kbhit_in_drawing_loop(st);
+}
+BENCHMARK(BM_KbhitInDrawingLoop_Headless)->MinTime(1.0)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertFrame1024x768(benchmark::State& st) {
   std::vector<uint8_t> frame(1024 * 768);
@@ -108,55 +255,6 @@ void BM_ConvertFrame1024x768(benchmark::State& st) {
   st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(frame.size()));
 }
 BENCHMARK(BM_ConvertFrame1024x768)->Unit(benchmark::kMicrosecond);
-
-double thread_cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// CPU share of one core used while getch waits 2 s for a key.
-void measure_blocked_getch(benchmark::State& st, const std::function<void()>& press_key) {
-  for (auto _ : st) {
-    std::thread presser([&] {
-      std::this_thread::sleep_for(std::chrono::seconds(2));
-      press_key();
-    });
-    const double cpu_before = thread_cpu_seconds();
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(getch());
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    st.counters["cpu_percent_of_core"] = 100.0 * (thread_cpu_seconds() - cpu_before) / wall;
-    st.SetIterationTime(wall);
-    presser.join();
-  }
-}
-
-void BM_BlockedGetch2s_Headless(benchmark::State& st) {
-  IdlePipe idle;
-  brix::test::use_headless_fd(idle.fds[0]);
-  measure_blocked_getch(st, [&] {
-    if (::write(idle.fds[1], "k", 1) != 1) std::abort();
-  });
-}
-BENCHMARK(BM_BlockedGetch2s_Headless)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-void BM_BlockedGetch2s_Window(benchmark::State& st) {
-  if (open_window(st) == nullptr) return;
-  measure_blocked_getch(st, [] {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_RETURN;
-    SDL_PushEvent(&e);
-  });
-  brix::test::use_headless("");
-}
-BENCHMARK(BM_BlockedGetch2s_Window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

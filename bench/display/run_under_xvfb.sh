@@ -12,4 +12,4 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 cd "$build/run"
-DISPLAY=":$(head -n1 "$work/display")" SDL_RENDER_DRIVER=software "$build/bench/display/bench_display" "$@"
+DISPLAY=":$(head -n1 "$work/display")" "$build/bench/display/bench_display" "$@"

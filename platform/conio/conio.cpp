@@ -5,37 +5,63 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/conio/console_access.h"
+
 #include "platform/display/display.h"
 
 namespace {
 
-// A key code given back with ungetch; -1 when none.
-int g_pushed_back = -1;
+// Key codes given back with ungetch or by a peek, ahead of the display's keys.
+std::vector<int> g_given_back;  // a vector: nothing is allocated before a key comes back
+void (*g_wait_hook)() = nullptr;
 
 }  // namespace
 
+namespace brix::conio {
+
+void give_back_keys(std::initializer_list<int> codes) {
+  g_given_back.insert(g_given_back.begin(), codes.begin(), codes.end());
+}
+
+void set_wait_hook(void (*hook)()) {
+  g_wait_hook = hook;
+}
+
+void run_wait_hook() {
+  if (g_wait_hook != nullptr) g_wait_hook();
+}
+
+}  // namespace brix::conio
+
 int getch(void) {
-  if (g_pushed_back >= 0) {
-    const int code = g_pushed_back;
-    g_pushed_back = -1;
+  brix::conio::run_wait_hook();
+  if (!g_given_back.empty()) {
+    const int code = g_given_back.front();
+    g_given_back.erase(g_given_back.begin());
     return code;
   }
-  return brix::display::active().read_key();
+  const int code = brix::display::active().read_key();
+  brix::conio::run_wait_hook();
+  return code;
 }
 
 int kbhit(void) {
-  if (g_pushed_back >= 0) return 1;
-  return brix::display::active().key_waiting() ? 1 : 0;
+  if (!g_given_back.empty()) return 1;
+  const bool waiting = brix::display::active().key_waiting();
+  brix::conio::run_wait_hook();
+  return waiting || !g_given_back.empty() ? 1 : 0;
 }
 
 int ungetch(int ch) {
-  if (ch == EOF || g_pushed_back >= 0) return EOF;
-  g_pushed_back = static_cast<unsigned char>(ch);
-  return g_pushed_back;
+  // One key at a time, as the old library kept it.
+  if (ch == EOF || !g_given_back.empty()) return EOF;
+  g_given_back.push_back(static_cast<unsigned char>(ch));
+  return g_given_back.back();
 }
 
 void delay(unsigned milliseconds) {
   brix::display::active().wait(milliseconds);
+  brix::conio::run_wait_hook();
 }
 
 int console_printf(const char* format, ...) {

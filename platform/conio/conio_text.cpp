@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/conio/console_access.h"
 #include "platform/conio/graphics_cells.h"
 #include "platform/console/conio_console.h"
 #include "platform/console/console_echo.h"
@@ -70,6 +71,14 @@ ConioConsole& console() {
   }
   return t.console;
 }
+
+}  // namespace
+
+brix::console::ConioConsole& brix::conio::current_console() {
+  return ::console();
+}
+
+namespace {
 
 // Runs one console call and shows its result.
 template <typename Call>

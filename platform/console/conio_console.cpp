@@ -138,6 +138,24 @@ bool ConioConsole::set_window(int left, int top, int right, int bottom) {
   return true;
 }
 
+bool ConioConsole::write_cell(int column, int row, uint8_t character, uint8_t attribute) {
+  if (!has_cells() || column < 0 || row < 0 || column >= grid_->columns() || row >= grid_->rows())
+    return false;
+  grid_->put_cell(column, row, character, attribute);
+  if (echo_ != nullptr) {
+    echo_->cell(column, row, character, attribute);
+    echo_->cursor(grid_->cursor_column(), grid_->cursor_row());
+  }
+  return true;
+}
+
+bool ConioConsole::place_cursor(int column, int row) {
+  if (!has_cells() || column < 0 || row < 0 || column >= grid_->columns() || row >= grid_->rows())
+    return false;
+  moved(column, row);
+  return true;
+}
+
 void ConioConsole::flush() {
   if (echo_ != nullptr) echo_->flush();
 }

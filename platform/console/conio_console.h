@@ -40,6 +40,10 @@ class ConioConsole {
   const CellRect& window() const { return window_; }
   uint8_t attribute() const { return attribute_; }
   void set_attribute(uint8_t attribute) { attribute_ = attribute; }
+  // The BIOS's own ways in, in screen cells and ignoring the window: a cell written where the
+  // cursor does not go, and the cursor put anywhere on the grid (false, nothing done, off it).
+  bool write_cell(int column, int row, uint8_t character, uint8_t attribute);
+  bool place_cursor(int column, int row);
   // The end of a console call: the echo shows everything.
   void flush();
 

@@ -25,9 +25,15 @@ class KeyQueue {
   }
   void clear() { codes_.clear(); }
 
-  // Keeps a copy of the keys pushed from now on, for take_recent (a reader of scan codes), or
-  // stops and forgets them.
+  // Keeps a copy of the keys waiting now and of those pushed from now on, for take_recent (a
+  // reader of scan codes), or stops and forgets them.
   void keep_recent(bool keep) {
+    if (keep && !keep_recent_) {
+      for (size_t i = 0; i < codes_.size() && recent_.size() < kMaxRecent; ++i) {
+        const bool extended = codes_[i] == 0 && i + 1 < codes_.size();
+        recent_.push_back(extended ? extended_key(codes_[++i]) : ascii_key(codes_[i]));
+      }
+    }
     keep_recent_ = keep;
     if (!keep) recent_.clear();
   }

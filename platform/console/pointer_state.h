@@ -16,6 +16,7 @@ struct PointerState {
   static constexpr int kButtons = 3;  // left, right, middle: bits 0, 1, 2 of `buttons`
 
   int x = 0, y = 0;
+  int frame_width = 640, frame_height = 480;  // of the frame the position is in
   unsigned buttons = 0;
   int motion_x = 0, motion_y = 0;  // movement not yet counted, in frame pixels
   std::array<PointerButton, kButtons> button{};

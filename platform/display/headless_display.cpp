@@ -8,6 +8,7 @@
 
 #include "platform/console/key_codes.h"
 #include "platform/display/program_name.h"
+#include "platform/graphics/state.h"
 
 namespace brix::display {
 namespace {
@@ -30,12 +31,11 @@ HeadlessDisplay::HeadlessDisplay(std::string_view keys, bool real_delays)
 bool HeadlessDisplay::key_waiting() {
   if (!keys_.empty() || reader_.ended()) return true;
   if (!throttle_.check_due()) return false;
-  reader_.read(keys_, 0);
-  if (keys_.empty() && !reader_.ended() &&
-      throttle_.rest_after_check(false) != PollThrottle::Rest::kNone) {
-    reader_.read(keys_, kIdleRestMs);
-    throttle_.rested();
-  }
+  const bool rest =
+      throttle_.rest_after_check(false, gfx::state().content_serial) != PollThrottle::Rest::kNone;
+  if (!rest && !throttle_.look_due()) return false;
+  reader_.read(keys_, rest ? kIdleRestMs : 0);
+  if (rest) throttle_.rested();
   return !keys_.empty() || reader_.ended();
 }
 

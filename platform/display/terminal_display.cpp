@@ -130,10 +130,13 @@ void TerminalDisplay::wait_for_input(int timeout_ms) {
 bool TerminalDisplay::key_waiting() {
   if (!keys_.empty() || reader_.ended()) return true;
   if (!throttle_.check_due()) return false;
+  const PollThrottle::Rest rest =
+      throttle_.rest_after_check(picture_pending(), gfx::state().content_serial);
+  if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
   reader_.read(keys_, 0);
   service();
   if (!keys_.empty() || reader_.ended()) return true;
-  switch (throttle_.rest_after_check(picture_pending())) {
+  switch (rest) {
     case PollThrottle::Rest::kNone:
       break;
     case PollThrottle::Rest::kUntilFrame:

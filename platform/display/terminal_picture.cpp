@@ -50,14 +50,13 @@ TerminalPicture::TerminalPicture() {
   chafa_set_n_threads(1);
   info_ = chafa_term_db_detect(chafa_term_db_get_default(), environ);
   if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
-    pixel_mode_ = CHAFA_PIXEL_MODE_KITTY;
+    protocol_ = CHAFA_PIXEL_MODE_KITTY;
   } else if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) {
-    pixel_mode_ = CHAFA_PIXEL_MODE_ITERM2;
+    protocol_ = CHAFA_PIXEL_MODE_ITERM2;
   } else if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
-    pixel_mode_ = CHAFA_PIXEL_MODE_SIXELS;
+    protocol_ = CHAFA_PIXEL_MODE_SIXELS;
   }
-  canvas_mode_ =
-      pixel_mode_ == CHAFA_PIXEL_MODE_SYMBOLS ? best_canvas_mode() : CHAFA_CANVAS_MODE_TRUECOLOR;
+  symbol_colours_ = best_canvas_mode();
   symbols_ = chafa_symbol_map_new();
   if (utf8_locale()) {
     // Blocks, quarters and halves follow the shapes of lines and glyphs; borders and diagonals
@@ -81,21 +80,24 @@ TerminalPicture::~TerminalPicture() {
   chafa_term_info_unref(info_);
 }
 
-bool TerminalPicture::configure(int columns, int rows, int cell_width, int cell_height) {
-  if (canvas_ != nullptr && columns == columns_ && rows == rows_ && cell_width == cell_width_ &&
-      cell_height == cell_height_)
+bool TerminalPicture::configure(ChafaPixelMode mode, int columns, int rows, int cell_width,
+                                int cell_height) {
+  if (canvas_ != nullptr && mode == pixel_mode_ && columns == columns_ && rows == rows_ &&
+      cell_width == cell_width_ && cell_height == cell_height_)
     return false;
   if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
   if (config_ != nullptr) chafa_canvas_config_unref(config_);
   config_ = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config_, columns, rows);
   chafa_canvas_config_set_cell_geometry(config_, cell_width, cell_height);
-  chafa_canvas_config_set_canvas_mode(config_, canvas_mode_);
-  chafa_canvas_config_set_pixel_mode(config_, pixel_mode_);
+  chafa_canvas_config_set_canvas_mode(
+      config_, mode == CHAFA_PIXEL_MODE_SYMBOLS ? symbol_colours_ : CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_canvas_config_set_pixel_mode(config_, mode);
   chafa_canvas_config_set_symbol_map(config_, symbols_);
   // The palette's colours as they are, not brightened for small colour sets.
   chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
   canvas_ = chafa_canvas_new(config_);
+  pixel_mode_ = mode;
   columns_ = columns;
   rows_ = rows;
   cell_width_ = cell_width;
@@ -107,8 +109,9 @@ bool TerminalPicture::configure(int columns, int rows, int cell_width, int cell_
 std::string TerminalPicture::update(const gfx::Surface& frame, const gfx::Palette256& palette,
                                     int shape_width, int shape_height, const TerminalSize& size) {
   if (frame.width == 0 || frame.height == 0) return "";
-  const bool pixels = pixel_mode_ != CHAFA_PIXEL_MODE_SYMBOLS &&
-                      (pixel_mode_ != CHAFA_PIXEL_MODE_SIXELS || size.width_pixels > 0);
+  // Sixels are drawn at the terminal's own pixel size, which it has to tell.
+  const bool pixels = protocol_ != CHAFA_PIXEL_MODE_SYMBOLS &&
+                      (protocol_ != CHAFA_PIXEL_MODE_SIXELS || size.width_pixels > 0);
   int cell_w = kDefaultCellWidth, cell_h = kDefaultCellHeight;
   if (size.width_pixels > 0 && size.height_pixels > 0) {
     cell_w = std::max(1, size.width_pixels / size.columns);
@@ -120,9 +123,11 @@ std::string TerminalPicture::update(const gfx::Surface& frame, const gfx::Palett
                              static_cast<float>(cell_w) / static_cast<float>(cell_h), TRUE, FALSE);
   cols = std::max(1, cols);
   rows = std::max(1, rows);
-  if (!pixels && pixel_mode_ != CHAFA_PIXEL_MODE_SYMBOLS) pixel_mode_ = CHAFA_PIXEL_MODE_SYMBOLS;
   // A picture of another size leaves nothing of the old one behind.
-  std::string out = configure(cols, rows, cell_w, cell_h) ? "\x1b[0m\x1b[2J" : "";
+  std::string out =
+      configure(pixels ? protocol_ : CHAFA_PIXEL_MODE_SYMBOLS, cols, rows, cell_w, cell_h)
+          ? "\x1b[0m\x1b[2J"
+          : "";
 
   const ArgbTable table = make_argb_table(palette);
   int width = frame.width, height = frame.height;

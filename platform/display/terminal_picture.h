@@ -34,18 +34,18 @@ class TerminalPicture {
                      int shape_height, const TerminalSize& size);
   // The screen was cleared: the next update writes the whole picture.
   void forget() { rows_shown_.clear(); }
-  ChafaPixelMode pixel_mode() const { return pixel_mode_; }
 
  private:
-  // Makes the canvas for the size; true if it is new.
-  bool configure(int columns, int rows, int cell_width, int cell_height);
+  // Makes the canvas for the mode and size; true if it is new.
+  bool configure(ChafaPixelMode mode, int columns, int rows, int cell_width, int cell_height);
 
   ChafaTermInfo* info_ = nullptr;
   ChafaSymbolMap* symbols_ = nullptr;
   ChafaCanvasConfig* config_ = nullptr;
   ChafaCanvas* canvas_ = nullptr;
-  ChafaPixelMode pixel_mode_ = CHAFA_PIXEL_MODE_SYMBOLS;
-  ChafaCanvasMode canvas_mode_ = CHAFA_CANVAS_MODE_INDEXED_256;
+  ChafaPixelMode protocol_ = CHAFA_PIXEL_MODE_SYMBOLS;    // the terminal's best
+  ChafaPixelMode pixel_mode_ = CHAFA_PIXEL_MODE_SYMBOLS;  // the canvas's
+  ChafaCanvasMode symbol_colours_ = CHAFA_CANVAS_MODE_INDEXED_256;
   int columns_ = 0, rows_ = 0, cell_width_ = 0, cell_height_ = 0;
   std::vector<std::string> rows_shown_;
   std::vector<uint32_t> argb_;

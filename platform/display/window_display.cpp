@@ -15,6 +15,7 @@
 #include "platform/display/program_name.h"
 #include "platform/display/screenshot.h"
 #include "platform/display/window_keys.h"
+#include "platform/display/window_scan_codes.h"
 #include "platform/display/window_title.h"
 #include "platform/graphics/pages.h"
 
@@ -23,12 +24,6 @@ namespace {
 
 // A blocked getch with nothing to show wakes this often even without events.
 constexpr int kIdleWaitMs = 1000;
-
-enum Command : int {
-  kFullscreen = static_cast<int>(WindowCommand::kToggleFullscreen),
-  kWholeMultiples = static_cast<int>(WindowCommand::kToggleWholeMultiples),
-  kScreenshot = static_cast<int>(WindowCommand::kScreenshot),
-};
 
 // The largest whole multiple of the shape that fits most of the desktop; a fraction of it when
 // even the plain size does not fit.
@@ -165,11 +160,32 @@ void WindowDisplay::handle(const SDL_Event& e) {
       swallow_text_ = false;
       if (const WindowCommand c = window_command(e.key.keysym); c != WindowCommand::kNone) {
         swallow_text_ = true;
-        if (e.key.repeat == 0) command(static_cast<int>(c));
+        if (e.key.repeat == 0) command(c);
       } else {
         push_key(keys_, e.key.keysym);
+        if (scan_codes_wanted_) append_scan_code(e.key.keysym.scancode, false, scan_codes_);
       }
       break;
+    case SDL_KEYUP:
+      if (scan_codes_wanted_) append_scan_code(e.key.keysym.scancode, true, scan_codes_);
+      break;
+    case SDL_MOUSEMOTION:
+      pointer_at(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      pointer_at(e.button.x, e.button.y);
+      const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : -1;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        pointer_.pressed(b);
+      } else {
+        pointer_.released(b);
+      }
+      break;
+    }
     case SDL_TEXTINPUT:
       if (swallow_text_) {
         swallow_text_ = false;
@@ -182,23 +198,71 @@ void WindowDisplay::handle(const SDL_Event& e) {
   }
 }
 
-void WindowDisplay::command(int which) {
+void WindowDisplay::pointer_at(int x, int y) {
+  if (placement_.width <= 0 || placement_.height <= 0 || mapped_frame_width_ <= 0) return;
+  const auto along = [](int at, int start, int shown, int frame) {
+    const int64_t p = (int64_t{at} - start) * frame / shown;
+    return static_cast<int>(std::clamp<int64_t>(p, 0, frame - 1));
+  };
+  pointer_.frame_width = mapped_frame_width_;
+  pointer_.frame_height = mapped_frame_height_;
+  pointer_.moved_to(along(x, placement_.x, placement_.width, mapped_frame_width_),
+                    along(y, placement_.y, placement_.height, mapped_frame_height_));
+}
+
+void WindowDisplay::take_scan_codes(std::vector<uint8_t>& out) {
+  if (window_ == nullptr) {
+    Display::take_scan_codes(out);  // keys from standard input until the window opens
+    return;
+  }
+  keys_.take_recent();  // the window's keys come with their own codes
+  out.insert(out.end(), scan_codes_.begin(), scan_codes_.end());
+  scan_codes_.clear();
+}
+
+void WindowDisplay::want_scan_codes(bool wanted) {
+  Display::want_scan_codes(wanted);
+  scan_codes_wanted_ = wanted;
+  if (!wanted) scan_codes_.clear();
+}
+
+void WindowDisplay::show_pointer(bool shown) {
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void WindowDisplay::move_pointer(int x, int y) {
+  pointer_.x = x;
+  pointer_.y = y;
+  if (window_ == nullptr || mapped_frame_width_ <= 0 || mapped_frame_height_ <= 0) return;
+  // The centre of the frame pixel, so the next motion maps back to the same pixel.
+  const auto along = [](int at, int start, int shown, int frame) {
+    return static_cast<int>(start + (int64_t{at} * 2 + 1) * shown / (int64_t{frame} * 2));
+  };
+  SDL_WarpMouseInWindow(window_, along(x, placement_.x, placement_.width, mapped_frame_width_),
+                        along(y, placement_.y, placement_.height, mapped_frame_height_));
+}
+
+unsigned WindowDisplay::keyboard_flags() const {
+  return bios_keyboard_flags(SDL_GetModState());
+}
+
+void WindowDisplay::command(WindowCommand which) {
   if (window_ == nullptr) return;
   switch (which) {
-    case kFullscreen:
+    case WindowCommand::kToggleFullscreen:
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       break;
-    case kWholeMultiples:
+    case WindowCommand::kToggleWholeMultiples:
       whole_multiples_ = !whole_multiples_;
       break;
-    case kScreenshot: {
+    case WindowCommand::kScreenshot: {
       const Shown what = shown();
       if (what.frame->width > 0 && what.frame->height > 0)
         save_screenshot(*what.frame, *what.palette);
       break;
     }
-    default:
+    case WindowCommand::kNone:
       break;
   }
   dirty_ = true;
@@ -299,19 +363,19 @@ void WindowDisplay::draw_into(SDL_Surface* out, const Shown& what, bool whole) {
 bool WindowDisplay::key_waiting() {
   if (!keys_.empty()) return true;
   if (!throttle_.check_due()) return false;
+  const PollThrottle::Rest rest =
+      throttle_.rest_after_check(picture_pending(), gfx::state().content_serial);
   if (window_ == nullptr) {
-    stdin_keys_.read(keys_, 0);
-    if (!keys_.empty() || stdin_keys_.ended()) return true;
-    if (throttle_.rest_after_check(false) != PollThrottle::Rest::kNone) {
-      stdin_keys_.read(keys_, pacer_.interval_ms());
-      throttle_.rested();
-    }
+    if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
+    stdin_keys_.read(keys_, rest == PollThrottle::Rest::kNone ? 0 : pacer_.interval_ms());
+    if (rest != PollThrottle::Rest::kNone) throttle_.rested();
     return !keys_.empty() || stdin_keys_.ended();
   }
+  if (rest == PollThrottle::Rest::kNone && !throttle_.look_due()) return false;
   handle_events();
   if (picture_pending() && pacer_.due()) present();
   if (!keys_.empty()) return true;
-  switch (throttle_.rest_after_check(picture_pending())) {
+  switch (rest) {
     case PollThrottle::Rest::kNone:
       break;
     case PollThrottle::Rest::kUntilFrame:

@@ -18,6 +18,7 @@
 #include "platform/display/frame_pacer.h"
 #include "platform/display/frame_scaler.h"
 #include "platform/display/poll_throttle.h"
+#include "platform/display/tone_output.h"
 #include "platform/graphics/state.h"
 
 struct SDL_Window;
@@ -25,6 +26,8 @@ struct SDL_Surface;
 union SDL_Event;
 
 namespace brix::display {
+
+enum class WindowCommand : int;
 
 class WindowDisplay final : public Display {
  public:
@@ -38,6 +41,16 @@ class WindowDisplay final : public Display {
   bool key_waiting() override;
   int read_key() override;
   void wait(unsigned milliseconds) override;
+
+  // dos.h's keyboard port, mouse and speaker: real scan codes, the window's mouse in frame
+  // pixels, the system pointer shown or hidden over the window, the tone through SDL audio.
+  void take_scan_codes(std::vector<uint8_t>& out) override;
+  void want_scan_codes(bool wanted) override;
+  console::PointerState* pointer() override { return &pointer_; }
+  void show_pointer(bool shown) override;
+  void move_pointer(int x, int y) override;
+  void tone(unsigned hertz) override { tone_.set(hertz); }
+  unsigned keyboard_flags() const override;
 
   // The window's title, e.g. "BRIXDEMO — 640 x 480 x 256"; empty while no window is open.
   std::string title() const;
@@ -63,7 +76,9 @@ class WindowDisplay final : public Display {
   // Sleeps until an event comes or `timeout_ms` pass (-1: without limit), then handles events.
   void wait_events(int timeout_ms);
   void handle(const SDL_Event& event);
-  void command(int which);
+  // The pointer at window pixel (x, y), as a frame pixel of what is shown.
+  void pointer_at(int x, int y);
+  void command(WindowCommand which);
   bool picture_pending() const;
   Shown shown();
   void present();
@@ -96,6 +111,11 @@ class WindowDisplay final : public Display {
 
   // Keys while no window is open (before graphics or after it), so getch never waits in vain.
   console::ByteKeyReader stdin_keys_;
+
+  bool scan_codes_wanted_ = false;
+  std::vector<uint8_t> scan_codes_;
+  console::PointerState pointer_;
+  ToneOutput tone_;
 
   console::VgaFont font_;
   gfx::Surface text_surface_;

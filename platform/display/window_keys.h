@@ -8,7 +8,7 @@
 namespace brix::display {
 
 // What a key press asks of the window rather than of the program.
-enum class WindowCommand { kNone, kToggleFullscreen, kToggleWholeMultiples, kScreenshot };
+enum class WindowCommand : int { kNone, kToggleFullscreen, kToggleWholeMultiples, kScreenshot };
 
 // Alt+Enter: fullscreen; Alt+I: whole multiples only; Print Screen: a screenshot.
 WindowCommand window_command(const SDL_Keysym& key);

@@ -6,6 +6,8 @@
 
 #include "platform/display/display.h"
 #include "platform/dos/dos_memory.h"
+#include "platform/dos/ports.h"
+#include "platform/dos/program_waits.h"
 
 namespace {
 
@@ -41,11 +43,11 @@ unsigned brix_sleep(unsigned seconds) {
 }
 
 void sound(unsigned frequency) {
-  brix::display::active().tone(frequency <= 20000 ? frequency : 0);
+  brix::dos::set_speaker(frequency <= 20000 ? frequency : 0);
 }
 
 void nosound(void) {
-  brix::display::active().tone(0);
+  brix::dos::set_speaker(0);
 }
 
 void brix_getdate(struct date* datep) {
@@ -105,6 +107,7 @@ unsigned brix_dos_offset(const void* pointer) {
 }
 
 int peek(unsigned segment, unsigned offset) {
+  brix::dos::program_waits();  // a loop that watches the tick count waits in effect
   brix::dos::refresh_bios_data();
   const uint8_t* m = memory();
   const size_t a = linear_address(segment, offset);
@@ -112,6 +115,7 @@ int peek(unsigned segment, unsigned offset) {
 }
 
 char peekb(unsigned segment, unsigned offset) {
+  brix::dos::program_waits();
   brix::dos::refresh_bios_data();
   return static_cast<char>(memory()[linear_address(segment, offset)]);
 }

@@ -23,22 +23,34 @@ EllipseShape shape_at(int x, int y, int64_t rx, int64_t ry) {
   return {to_screen(x, y), rx, ry};
 }
 
+// The screen points of the ellipse at the sector's start and end angles.
+struct ArcEnds {
+  ScreenPoint from, to;
+};
+
+ArcEnds arc_ends(const EllipseShape& e, const AngleSector& sector) {
+  int64_t sx, sy, ex, ey;
+  sector.end_points(sx, sy, ex, ey);
+  return {{e.centre.x + sx, e.centre.y - sy}, {e.centre.x + ex, e.centre.y - ey}};
+}
+
 // Remembers the centre and the ends of the arc for getarccoords, viewport-relative.
-void record_arc(int x, int y, const EllipseShape& e, const ArcAngles& a) {
-  const ScreenPoint from = ellipse_point(e, a.start), to = ellipse_point(e, a.end);
+void record_arc(int x, int y, const EllipseShape& e, const ArcEnds& ends) {
   const int64_t dx = x - e.centre.x, dy = y - e.centre.y;
-  state().last_arc = {static_cast<int16_t>(x),           static_cast<int16_t>(y),
-                      static_cast<int16_t>(from.x + dx), static_cast<int16_t>(from.y + dy),
-                      static_cast<int16_t>(to.x + dx),   static_cast<int16_t>(to.y + dy)};
+  state().last_arc = {static_cast<int16_t>(x),
+                      static_cast<int16_t>(y),
+                      static_cast<int16_t>(ends.from.x + dx),
+                      static_cast<int16_t>(ends.from.y + dy),
+                      static_cast<int16_t>(ends.to.x + dx),
+                      static_cast<int16_t>(ends.to.y + dy)};
 }
 
 void draw_arc(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry) {
   const Canvas canvas = start_drawing_call();
   const EllipseShape e = shape_at(x, y, rx, ry);
-  const ArcAngles angles = normalize_angles(stangle, endangle);
-  const AngleSector sector(angles, rx, ry);
+  const AngleSector sector(normalize_angles(stangle, endangle), rx, ry);
   stroke_ellipse(e, &sector, curve_pen(), canvas, state().raster_scratch.curve);
-  record_arc(x, y, e, angles);
+  record_arc(x, y, e, arc_ends(e, sector));
 }
 
 // The filled wedge, its arc and, unless it is the whole ellipse, its two radii.
@@ -47,13 +59,14 @@ void draw_sector(int x, int y, int stangle, int endangle, int64_t rx, int64_t ry
   const EllipseShape e = shape_at(x, y, rx, ry);
   const ArcAngles angles = normalize_angles(stangle, endangle);
   const AngleSector sector(angles, rx, ry);
+  const ArcEnds ends = arc_ends(e, sector);
   const Pen pen = curve_pen();
   fill_and_stroke_ellipse(e, &sector, fill_brush(), pen, canvas, state().raster_scratch.curve);
   if (!angles.whole) {
-    stroke_segment(e.centre, ellipse_point(e, angles.start), pen, canvas);
-    stroke_segment(e.centre, ellipse_point(e, angles.end), pen, canvas);
+    stroke_segment(e.centre, ends.from, pen, canvas);
+    stroke_segment(e.centre, ends.to, pen, canvas);
   }
-  record_arc(x, y, e, angles);
+  record_arc(x, y, e, ends);
 }
 
 }  // namespace
@@ -88,5 +101,5 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
 }
 
 void getarccoords(arccoordstype* arccoords) {
-  *arccoords = brix::gfx::state().last_arc;
+  if (arccoords != nullptr) *arccoords = brix::gfx::state().last_arc;
 }

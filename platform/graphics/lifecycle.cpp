@@ -7,6 +7,7 @@
 #include <graphics.h>
 #include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/driver_file.h"
+#include "platform/graphics/pages.h"
 #include "platform/graphics/regular_file.h"
 #include "platform/graphics/state.h"
 
@@ -71,6 +72,7 @@ void fail(int* driver, int code) {
 
 // The surface for a mode; false when the memory is not there.
 bool make_surface(const ModeInfo& m) {
+  reset_pages();
   try {
     state().surface.resize(m.width, m.height);
     return true;
@@ -222,5 +224,6 @@ void closegraph() {
 }
 
 void graphdefaults() {
+  if (!state().initialized) return set_error(grNoInitGraph);
   reset_settings();
 }

@@ -10,4 +10,8 @@ namespace brix::gfx {
 // to. Its pixels change when content_serial does.
 const Surface& visible_frame();
 
+// Drops every page but the surface and makes page 0 active and visual: entering a mode and
+// closegraph do.
+void reset_pages();
+
 }  // namespace brix::gfx

@@ -1,4 +1,5 @@
 // Public polygon calls: open polylines and filled, outlined polygons.
+#include <new>
 #include <vector>
 
 #include <graphics.h>
@@ -34,20 +35,30 @@ std::vector<ScreenPoint> screen_points(int numpoints, const Coord* xy) {
   return pts;
 }
 
+// Memory for the points or the fill's edges that is not there is the library's error, not an
+// abort: grNoScanMem for a fill, grError for an outline.
 template <typename Coord>
 void draw_polyline(int numpoints, const Coord* xy) {
   const Canvas canvas = start_drawing_call();
-  const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
-  stroke_polyline(pts, false, line_pen(), canvas);
+  try {
+    const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
+    stroke_polyline(pts, false, line_pen(), canvas);
+  } catch (const std::bad_alloc&) {
+    set_error(grError);
+  }
 }
 
 template <typename Coord>
 void fill_polygon(int numpoints, const Coord* xy) {
   const Canvas canvas = start_drawing_call();
-  const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
-  if (pts.empty()) return;
-  fill_polygon_even_odd(pts, fill_brush(), canvas, state().raster_scratch.polygon);
-  stroke_polyline(pts, true, line_pen(), canvas);
+  try {
+    const std::vector<ScreenPoint> pts = screen_points(numpoints, xy);
+    if (pts.empty()) return;
+    fill_polygon_even_odd(pts, fill_brush(), canvas, state().raster_scratch.polygon);
+    stroke_polyline(pts, true, line_pen(), canvas);
+  } catch (const std::bad_alloc&) {
+    set_error(grNoScanMem);
+  }
 }
 
 }  // namespace

@@ -19,9 +19,15 @@ int getmaxcolor() {
 }
 
 void getaspectratio(int* xasp, int* yasp) {
+  const State& s = state();
   const ModeInfo* m = current_mode_info();
-  if (xasp != nullptr) *xasp = m != nullptr ? m->xasp : 10000;
-  if (yasp != nullptr) *yasp = m != nullptr ? m->yasp : 10000;
+  int x = m != nullptr ? m->xasp : 10000, y = m != nullptr ? m->yasp : 10000;
+  if (s.aspect_x > 0) {
+    x = s.aspect_x;
+    y = s.aspect_y;
+  }
+  if (xasp != nullptr) *xasp = x;
+  if (yasp != nullptr) *yasp = y;
 }
 
 void getaspectratio(int16_t* xasp, int16_t* yasp) {

@@ -68,6 +68,7 @@ const ModeInfo* current_mode_info() {
 
 void reset_drawing_state() {
   State& s = state();
+  s.aspect_x = s.aspect_y = 0;
   std::fill(s.surface.pixels.begin(), s.surface.pixels.end(), uint8_t{0});
   ++s.content_serial;
   reset_settings();

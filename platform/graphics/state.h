@@ -12,11 +12,15 @@
 //   one).
 // - the random generator's seed: platform/runtime/dosrt.h, srand(1) (a fresh program's).
 // - the terminal while a display holds it: platform/display/terminal_session.h, restore().
+// - conio: the key given back with ungetch (platform/conio/conio.cpp) and the console's
+//   window, colours and cursor (platform/conio/conio_text.cpp); no reset yet.
+// - the emulated first megabyte of dos.h: platform/dos/dos_memory.h, memory(); no reset yet.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +46,12 @@ struct ModeInfo {
 // Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
 // drivers 1-10.
 constexpr int kFirstUserDriver = 11;
+// Pages every mode has: setactivepage and setvisualpage take 0 .. kPageCount - 1.
+constexpr int kPageCount = 2;
 constexpr int kMaxUserDrivers = 10;
+// Numbers installuserfont hands out: kFirstUserFont upwards, after the stroked fonts 1-10.
+constexpr int kFirstUserFont = 11;
+constexpr int kMaxUserFonts = 20;
 
 // A driver registered with installuserdriver; its number is its index + kFirstUserDriver.
 struct UserDriver {
@@ -96,8 +105,14 @@ struct State {
   std::string driver_file;  // the file initgraph looked for last, named in error messages
   std::string font_file;    // the stroked font file looked for last, named in error messages
   int mode = 0;
+  int aspect_x = 0, aspect_y = 0;  // setaspectratio's since the mode was entered; 0: the mode's
 
-  Surface surface;
+  Surface surface;  // the active page: every drawing call draws here
+  // The pages by number; pages[active_page] stays empty while its pixels are in surface, and a
+  // page neither drawn to nor shown since the mode was entered has none.
+  std::array<Surface, kPageCount> pages;
+  int active_page = 0;
+  int visual_page = 0;          // the page displays show
   Palette256 palette{};         // the live palette
   palettetype palette16{};      // what getpalette reports
   uint32_t content_serial = 0;  // bumped by anything that changes pixels
@@ -124,13 +139,16 @@ struct State {
   RasterScratch raster_scratch;  // buffers the kernels reuse; nothing in them outlives a call
 };
 
-// Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files.
+// Font numbers 0-10: font 0 is built in, 1-10 are stroked fonts read from files; installuserfont's
+// follow them.
 constexpr int kFontNumbers = 11;
+static_assert(kFirstUserFont == kFontNumbers, "user fonts follow the stroked fonts");
+constexpr int kFontSlots = kFontNumbers + kMaxUserFonts;
 
 // Everything of a session; reset_session() replaces it with a fresh one.
 struct Session {
   State state;
-  std::array<std::optional<LoadedFont>, kFontNumbers> fonts;  // stroked fonts as loaded
+  std::array<std::optional<LoadedFont>, kFontSlots> fonts;  // stroked fonts as loaded
   // Records handed out by pointer, which a program may write into.
   palettetype default_palette_record = {
       MAXCOLORS + 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};  // getdefaultpalette
@@ -142,6 +160,10 @@ struct Context {
   // The program's wiring, kept for the life of the process. (The observer of the lifecycle,
   // wiring too, is kept beside it: a static initialiser may set it before this is built.)
   std::vector<UserDriver> user_drivers;  // installuserdriver's table, as installed
+  std::vector<std::string> user_fonts;   // installuserfont's files: font kFirstUserFont + index
+  // The copies of fonts 1-10 compiled into the program that registerbgifont chose over files.
+  std::array<std::span<const uint8_t>, kFontNumbers> linked_fonts{};
+  unsigned graph_buf_size = 4096;  // setgraphbufsize's; nothing depends on it here
   Session session;
 };
 

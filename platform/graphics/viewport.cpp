@@ -20,6 +20,7 @@ void clear_rect(Surface& surface, const ClipRect& r) {
 
 void setviewport(int left, int top, int right, int bottom, int clip) {
   State& s = state();
+  if (!s.initialized) return set_error(grNoInitGraph);
   if (left < 0 || top < 0 || right >= s.surface.width || bottom >= s.surface.height ||
       left > right || top > bottom)
     return set_error(grError);

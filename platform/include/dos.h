@@ -4,44 +4,55 @@
    - delay(ms); sleep(s) is delay(s x 1000), so the frame shows and the window stays responsive
      (a macro after <unistd.h>, returning 0 as POSIX sleep does).
    - sound(hz) / nosound(): a square wave through the window's audio; silent in the terminal,
-     headless, or without an audio device, never an error.
+     headless, or without an audio device, never an error. Above 20000 Hz: silence.
    - int86 / int86x / intdos / intdosx / intr / bdos:
-     0x10 video BIOS: 00h set mode (the text mode 3 clears the text screen; others are ignored),
-       02h/03h cursor position, 09h/0Ah write a character (0Ah in the current attribute),
-       0Eh teletype, 0Fh current mode (3 in text mode, 12h in graphics; 80 columns), 10h
-       subfunctions 10h/15h set and read one palette register from 6-bit DAC values, 1Ah
-       display combination (VGA colour), and 12h alternate select from the emulated adapter,
-       as adapter detection asks it. Other functions leave the registers as they are.
+     0x10 video BIOS: 00h set mode (the text modes 2, 3 and 7 leave graphics as restorecrtmode
+       does and clear the text screen; graphics modes are entered with initgraph, so those
+       requests are ignored), 01h cursor shape (hidden or shown), 02h/03h cursor position,
+       08h the character and attribute at the cursor, 09h/0Ah write a character CX times
+       (0Ah in the current attribute), 0Eh teletype, 0Fh current mode (3 in text mode, 12h in
+       graphics) and columns, 10h palette: 00h one register, 10h/15h one DAC register set and
+       read, 12h/17h a block from and to ES:DX (6-bit values; in graphics only), 1Ah display
+       combination (a VGA with a colour screen), and everything else, 12h alternate select
+       included, from the emulated adapter that adapter detection asks.
      0x16 keyboard BIOS: 00h/10h read a key (AL character, AH scan code), 01h/11h peek (zero flag
-       set when none), 02h/12h shift flags.
+       set when none), 02h/12h shift flags, 05h put a key in the buffer.
      0x1A timer: 00h ticks since midnight (18.2 a second), 02h/04h clock time and date in BCD.
-     0x21 DOS: 01h/07h/08h read a key, 02h/06h write a character, 09h write a $-ended string
-       from emulated memory (DS:DX of MK_FP), 0Bh key waiting, 2Ah/2Ch date and time, 30h
-       version 5.0, 4Ch end the program with AL as its status.
+     0x21 DOS: 01h/07h/08h read a key, 02h/06h write a character (06h with DL FFh: a key if one
+       waits), 09h write a $-ended string, 0Ah read a line into a buffer (both at DS:DX of the
+       emulated memory), 0Bh key waiting, 0Ch discard waiting keys first, 2Ah/2Ch date and
+       time, 30h version 5.0, 35h a vector (ES:BX 0: handlers are functions here), 4Ch end the
+       program with AL as its status.
      0x33 mouse: 00h/21h reset (AX FFFFh and 2 buttons in the window; AX 0, no mouse, in the
-       terminal and headless), 01h/02h show/hide, 03h position and buttons, 04h set position,
-       05h/06h press and release counts, 07h/08h range, 0Bh motion counters; others are ignored.
-       Positions are frame pixels (0 ... 639 across in 320-pixel-wide modes, as the PC's driver
-       counted there); in text mode 8 per character cell.
+       terminal and headless), 01h/02h show/hide the pointer (hidden after a reset, as the
+       driver's cursor was), 03h position and buttons, 04h set the position, 05h/06h press and
+       release counts with the last place, 07h/08h range, 0Bh motion in mickeys, 24h version;
+       others (cursor shapes, event handlers, speeds) change nothing. Positions are frame
+       pixels, 0 ... 639 across in 320-pixel-wide modes as the PC's driver counted there; in
+       text mode 8 per character cell.
      The carry flag comes back clear; other interrupts leave the registers as they are.
    - getvect / setvect: a handler set for interrupt 9 (keyboard) is called for every make and
-     break code of the keys pressed, with inportb(0x60) giving that code; handlers for 8 and
-     1Ch (timer) are called 18.2 times a second. They run at the program's waits: getch,
-     kbhit, delay, and the other calls of this header that read the keyboard, mouse or clock.
-     Keys reach getch whether or not a handler chains to the old vector, which does nothing.
-   - inportb / outportb and friends: 60h the keyboard's last scan code, 61h with 42h/43h the
-     speaker's tone (the PIT's channel 2), 3C7h-3C9h the DAC palette (6-bit values), 3DAh the
-     vertical retrace bit (70 times a second, and the frame is shown at each retrace); other
-     ports read as FFh and take writes silently.
+     break code of the keys pressed, with inportb(0x60) giving that code; the handler of 8
+     (timer) is called at the PIT's rate (18.2 a second unless channel 0 is set otherwise), and
+     the default one calls 1Ch. They run at the program's waits: getch, kbhit, delay, and the
+     calls of this header that read the keyboard, the mouse or the clock. Keys reach getch
+     whether or not a keyboard handler chains to the old vector, which does nothing. A null
+     handler puts the default one back.
+   - inportb / outportb and friends: 60h the keyboard's scan codes (polled without a handler,
+     each read gives the next), 61h with 42h/43h the speaker's tone (the PIT's channel 2), 40h
+     the timer's rate and a running count (latched through 43h), 3C7h-3C9h the DAC palette
+     (6-bit values), 3DAh the vertical retrace bit (70 times a second: a program waiting for
+     it sleeps until the next, and the frame is shown there); other ports read as FFh and take
+     writes silently.
    - getdate / gettime: the local clock (getdate is a macro: POSIX getdate(const char*) is out
      of reach). setdate / settime change nothing.
    - MK_FP gives a pointer into an emulated first megabyte (plus 64 KB), so reads and writes
      through it never fault; peek / poke / peekb / pokeb use the same memory. Its BIOS data
      area holds the keyboard flags (0040:0017), the tick count (0040:006C), the video mode and
-     the cursor; they are brought up to date at each peek and wait. Video memory there
+     the cursor; they are brought up to date at each peek and MK_FP. Video memory there
      (A000h, B800h) is memory only: nothing written to it is shown. FP_SEG / FP_OFF split such
      pointers; any other pointer gives segment 0 and its low 16 bits.
-   Harmless: disable / enable do nothing (there are no interrupts to hold off).
+   Harmless: disable / enable do nothing (the emulated interrupts only come at waits anyway).
    Registers are 16 bits wide, as they were: a word register holding FFFFh reads 65535. */
 #ifndef BRIX_DOS_H
 #define BRIX_DOS_H
@@ -51,7 +62,8 @@
 #include <time.h>
 #include <unistd.h>
 
-/* The keywords of interrupt handlers expand to nothing: a handler is a plain function. */
+/* The keywords of interrupt handlers expand to nothing: a handler is a plain function. (An
+   identifier of that name in a header included later vanishes too.) */
 #define interrupt
 #define _interrupt
 #define __interrupt

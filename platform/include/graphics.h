@@ -4,7 +4,9 @@
  * interface compiles unchanged, in C (C89 on) or C++. Every call has C linkage; the 16-bit
  * overloads at the end are C++ only. Records hold 16-bit fields as the original did (a point
  * holds ints, so an array of them can be handed on as int pairs); calls take plain ints. Errors
- * are recorded, never thrown, and read (and reset) with graphresult(). */
+ * are recorded, never thrown, and read (and reset) with graphresult(). Drawing, text output,
+ * setviewport and graphdefaults before initgraph or after closegraph change nothing and record
+ * grNoInitGraph; null pointers, extreme and inverted arguments never write outside the frame. */
 #ifndef BRIX_GRAPHICS_H
 #define BRIX_GRAPHICS_H
 
@@ -217,6 +219,11 @@ void restorecrtmode(void);
 void closegraph(void);
 /* Resets viewport, position, colours, palette, styles and text settings. */
 void graphdefaults(void);
+/* Pages 0 and 1, in every mode: drawing, reading and clearing use the active page, the display
+ * shows the visual page. Entering a mode makes page 0 both, the other page blank. Another page
+ * number records grError and changes nothing. Flipping copies no pixels. */
+void setactivepage(int page);
+void setvisualpage(int page);
 
 /* ---- queries -------------------------------------------------------------- */
 
@@ -225,8 +232,19 @@ void graphdefaults(void);
 int getmaxx(void);
 int getmaxy(void);
 int getmaxcolor(void);
-/* Pixel shape: xasp / yasp is a pixel's width over its height. */
+/* Pixel shape: xasp / yasp is a pixel's width over its height, the mode's unless
+ * setaspectratio gave another. */
 void getaspectratio(int* xasp, int* yasp);
+/* The shape circles, arcs and pie slices are drawn with until a mode is entered; values of 0
+ * or less record grError and change nothing. */
+void setaspectratio(int xasp, int yasp);
+/* Returns the previous size (4096 at first) and keeps the new one; fills need no fixed buffer
+ * here, so it changes nothing else. */
+unsigned setgraphbufsize(unsigned bufsize);
+/* The memory hooks of the classic library: malloc and free unless the program defines its
+ * own. */
+void* _graphgetmem(unsigned size);
+void _graphfreemem(void* ptr, unsigned size);
 /* The name the driver was installed under or a classic driver's file name ("EGAVGA");
  * a mode's name from the driver file, or the classic mode's and the size shown ("VGALO
  * 640 x 400"). */
@@ -248,7 +266,8 @@ int gety(void);
 void getpalette(palettetype* palette);
 int getpalettesize(void);
 palettetype* getdefaultpalette(void);
-/* Centre and both end points of the arc drawn last (arc, ellipse, pieslice). */
+/* Centre and both end points of the arc drawn last (arc, ellipse, pieslice); a null pointer is
+ * ignored. */
 void getarccoords(arccoordstype* arccoords);
 /* Colour at viewport-relative (x, y); 0 outside the screen. */
 unsigned getpixel(int x, int y);
@@ -309,6 +328,11 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void fillpoly(int numpoints, const int* polypoints);
 /* A filled ellipse, outlined in the drawing colour. */
 void fillellipse(int x, int y, int xradius, int yradius);
+/* Border fill: the region around viewport-relative (x, y) that colour border encloses (pixels
+ * joined by horizontal and vertical steps, so a diagonal line of the border colour closes it)
+ * takes the fill style and colour, within the viewport when clipping is on (else the screen).
+ * A seed of the border colour, or outside, fills nothing. */
+void floodfill(int x, int y, int border);
 /* A filled circular sector, outlined by its arc and both radii. */
 void pieslice(int x, int y, int stangle, int endangle, int radius);
 /* A filled elliptical sector, outlined by its arc and both radii. */
@@ -317,8 +341,14 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 /* ---- text ----------------------------------------------------------------- */
 
 /* Font 0 is built in; fonts 1-10 load on first use from the driver path (TRIP, LITT, SANS,
-   GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR); other numbers record grInvalidFontNum. */
+   GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR) or from the copy given to registerbgifont;
+   numbers from installuserfont from their files; other numbers record grInvalidFontNum. */
 void settextstyle(int font, int direction, int charsize);
+/* Installs a stroked font file of the classic layout, read when settextstyle first asks for
+   it (then from the driver path if the name alone finds nothing); the same name again gives
+   the same number. Returns its font number (11 on), grError when the table of 20 is full or
+   the name empty. */
+int installuserfont(const char* name);
 /* Where outtext and outtextxy put a text relative to its point: LEFT/CENTER/RIGHT,
  * BOTTOM/CENTER/TOP. */
 void settextjustify(int horiz, int vert);
@@ -328,6 +358,41 @@ void setusercharsize(int multx, int divx, int multy, int divy);
 void outtext(const char* textstring);
 /* Draws at (x, y) in the current colour, style and justification; the position stays. */
 void outtextxy(int x, int y, const char* textstring);
+
+/* ---- linked-in drivers and fonts ----------------------------------------- */
+
+/* Objects a program names to link a driver or font in, for registerbgidriver and
+ * registerbgifont (the _far forms for registerfarbgidriver and registerfarbgifont); calling one
+ * does nothing. The drivers are built in anyway; a registered font is drawn from the copy linked
+ * into the program, and its file is not read. */
+void CGA_driver(void);
+void EGAVGA_driver(void);
+void IBM8514_driver(void);
+void Herc_driver(void);
+void ATT_driver(void);
+void PC3270_driver(void);
+void triplex_font(void);
+void small_font(void);
+void sansserif_font(void);
+void gothic_font(void);
+extern int CGA_driver_far[];
+extern int EGAVGA_driver_far[];
+extern int IBM8514_driver_far[];
+extern int Herc_driver_far[];
+extern int ATT_driver_far[];
+extern int PC3270_driver_far[];
+extern int triplex_font_far[];
+extern int small_font_far[];
+extern int sansserif_font_far[];
+extern int gothic_font_far[];
+/* The driver number of a linked-in driver (EGAVGA_driver: VGA); anything else records and
+ * returns grInvalidDriver. */
+int registerbgidriver(void (*driver)(void));
+int registerfarbgidriver(void* driver);
+/* The font number of a linked-in font (triplex_font: TRIPLEX_FONT); anything else records and
+ * returns grInvalidFont. */
+int registerbgifont(void (*font)(void));
+int registerfarbgifont(void* font);
 
 /* ---- palette and images --------------------------------------------------- */
 

@@ -2,6 +2,8 @@
 // run from a fresh state.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/graphics/state.h"
 #include "tests/support/seams/fresh_graphics.h"
 
@@ -16,6 +18,13 @@ int classic_cxx_98(void);
 int classic_cxx_11(void);
 int classic_cxx_17(void);
 int classic_cxx_20(void);
+
+// A program's own memory hook, as the classic library allowed: it takes the library's place.
+int g_own_hook_calls = 0;
+void* _graphgetmem(unsigned size) {
+  ++g_own_hook_calls;
+  return std::malloc(size);
+}
 }
 
 namespace {
@@ -36,6 +45,14 @@ TEST(ClassicHeaders, ProgramsOfEveryStandardDrawThroughTheHeader) {
     brix::test::reset_graphics();
     EXPECT_EQ(p.run(), 0) << p.standard << ": the check on this line of the program failed";
   }
+}
+
+TEST(ClassicHeaders, AProgramMayReplaceTheMemoryHooks) {
+  EXPECT_EQ(setgraphbufsize(4096), 4096u);  // links the library's hooks in beside the program's
+  void* p = _graphgetmem(16);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(g_own_hook_calls, 1);
+  _graphfreemem(p, 16);
 }
 
 }  // namespace

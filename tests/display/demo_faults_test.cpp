@@ -1,6 +1,7 @@
 // BRIXDEMO under faults of its files and of memory: named pipes as driver or font files are
-// refused at once, and memory that runs out while loading a font or making the surface gives
-// the graphics error line and status 1, never an abort.
+// refused at once, and memory that runs out while loading a font, making the surface or filling
+// a polygon gives the library's error (and the demo its error line and status 1), never an
+// abort.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -143,16 +144,17 @@ TEST_F(DemoFaults, SurfaceBeyondTheMemoryLimitGivesTheErrorLine) {
   EXPECT_EQ(r.output, error_line(grNoLoadMem));
 }
 
-// In a child: graphics entered, then memory used up to a limit, then the frame's text style
-// call asks for a stroked font, as every screen of the demo does.
-TEST(FontMemory, FontBeyondTheMemoryLimitGivesTheErrorLineAndStatusOne) {
-#ifdef BRIX_UNDER_ASAN
-  GTEST_SKIP() << "AddressSanitizer cannot run under a data segment limit";
-#endif
+// In a child: graphics entered in the run directory, then memory used up to a limit a little
+// above what the child has, then `body`, whose exit status and standard output come back.
+struct ChildResult {
+  int status = -1;  // the exit status, or -1 after a signal
+  std::string output;
+};
+ChildResult with_memory_used_up(void (*body)()) {
+  ChildResult r;
   int out[2];
-  ASSERT_EQ(pipe(out), 0);
+  if (pipe(out) != 0) return r;
   const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
   if (pid == 0) {
     close(out[0]);
     dup2(out[1], STDOUT_FILENO);
@@ -161,7 +163,6 @@ TEST(FontMemory, FontBeyondTheMemoryLimitGivesTheErrorLineAndStatusOne) {
     int driver = installuserdriver("BRIX256", static_cast<int (*)()>(nullptr)), mode = 0;
     initgraph(&driver, &mode, "");
     if (graphresult() != grOk) _exit(125);
-    // The data segment's size now, then a limit a little above it, filled up.
     long data_kb = 0;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -177,18 +178,46 @@ TEST(FontMemory, FontBeyondTheMemoryLimitGivesTheErrorLineAndStatusOne) {
       kept = block;
     }
     (void)kept;
-    changetextstyle(1, 0, 4);
-    _exit(0);  // the font loaded after all
+    body();
+    _exit(0);
   }
   close(out[1]);
   brix::test::ChildOutput child{out[0], {}};
   child.read_to_end();
   close(out[0]);
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(child.text, error_line(grNoFontMem));
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    r.status = WEXITSTATUS(status);
+  r.output = child.text;
+  return r;
+}
+
+// The demo's frame asks for a stroked font through changetextstyle, as every screen does.
+TEST(MemoryLimit, FontBeyondTheLimitGivesTheErrorLineAndStatusOne) {
+#ifdef BRIX_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run under a data segment limit";
+#endif
+  const ChildResult r = with_memory_used_up([] { changetextstyle(1, 0, 4); });
+  EXPECT_EQ(r.status, 1) << "0: the font loaded after all; -1: ended by a signal";
+  EXPECT_EQ(r.output, error_line(grNoFontMem));
+}
+
+TEST(MemoryLimit, PolygonBeyondTheLimitGivesTheScanFillError) {
+#ifdef BRIX_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run under a data segment limit";
+#endif
+  const ChildResult r = with_memory_used_up([] {
+    static int16_t points[2 * 100000];
+    for (int i = 0; i < 100000; ++i) {
+      points[2 * i] = static_cast<int16_t>(i % 300);
+      points[2 * i + 1] = static_cast<int16_t>((i * 7) % 190);
+    }
+    fillpoly(100000, points);
+    std::printf("%d\n", graphresult());
+    std::fflush(stdout);
+  });
+  EXPECT_EQ(r.status, 0) << "-1: ended by a signal";
+  EXPECT_EQ(r.output, std::to_string(grNoScanMem) + "\n");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using Rest = PollThrottle::Rest;
 Rest spin_to_check(PollThrottle& t, bool picture_pending) {
   while (!t.check_due()) {
   }
-  return t.rest_after_check(picture_pending);
+  return t.rest_after_check(picture_pending, 7);
 }
 
 // The first verdict other than kNone within `checks` checks of pure spinning.
@@ -47,7 +47,16 @@ TEST(PollThrottle, WorkBetweenPollsIsNeverThrottled) {
       while (brix::display::monotonic_ns() < until) {
       }
     }
-    ASSERT_EQ(t.rest_after_check(false), Rest::kNone) << "check " << check;
+    ASSERT_EQ(t.rest_after_check(false, 7), Rest::kNone) << "check " << check;
+  }
+}
+
+TEST(PollThrottle, DrawingBetweenQuickPollsIsNeverThrottled) {
+  PollThrottle t;
+  for (uint32_t serial = 1; serial < 2000; ++serial) {
+    while (!t.check_due()) {
+    }
+    ASSERT_EQ(t.rest_after_check(true, serial), Rest::kNone) << "check " << serial;
   }
 }
 

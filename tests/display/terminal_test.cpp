@@ -13,7 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include <conio.h>
@@ -27,12 +29,20 @@ namespace {
 
 namespace gfx = brix::gfx;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerTakesSegv = true;
+#else
+constexpr bool kSanitizerTakesSegv = false;
+#endif
+
 // In the child: a picture on the terminal display, then keys echoed until `stop_key`, which
 // leaves graphics with the error line and status 1 as the demo does.
-[[noreturn]] void run_child(int stop_key) {
+// Key d draws a dot in the top left corner.
+[[noreturn]] void run_child(int stop_key, const char* term) {
   const rlimit no_core{0, 0};  // the signals that dump a core leave none behind
   setrlimit(RLIMIT_CORE, &no_core);
-  setenv("TERM", "xterm-256color", 1);
+  setenv("TERM", term, 1);
+  setenv("LANG", "C.UTF-8", 1);
   unsetenv("COLORTERM");
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
@@ -50,19 +60,29 @@ namespace gfx = brix::gfx;
       console_printf(" Graphics System Error: test\n");
       std::exit(1);
     }
+    if (c == 'd') {
+      for (int y = 0; y < 3; ++y) gfx::state().surface.row(y)[0] = 255;
+      ++gfx::state().content_serial;
+      console_printf("drew\n");
+      continue;
+    }
     console_printf("key %d\n", c);
   }
 }
 
 class TerminalChild : public ::testing::Test {
  protected:
-  void start(int stop_key = -1) {
+  // The child on a terminal of 80 x 24 cells, `cell_pixels` wide and twice as high (0: a
+  // terminal that does not tell its pixel size).
+  void start(int stop_key = -1, const char* term = "xterm-256color", int cell_pixels = 0) {
     winsize ws{};
     ws.ws_row = 24;
     ws.ws_col = 80;
+    ws.ws_xpixel = static_cast<unsigned short>(80 * cell_pixels);
+    ws.ws_ypixel = static_cast<unsigned short>(24 * 2 * cell_pixels);
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     ASSERT_GE(pid_, 0);
-    if (pid_ == 0) run_child(stop_key);
+    if (pid_ == 0) run_child(stop_key, term);
     ASSERT_TRUE(read_until("ready")) << output_;
   }
   void TearDown() override {
@@ -140,6 +160,51 @@ TEST_F(TerminalChild, DrawsInColourAndDecodesKeys) {
   EXPECT_TRUE(read_until("key 13\r\n")) << output_;
 }
 
+// Cursor placements, one per row written, in the output from `from` on.
+int rows_written(const std::string& output, size_t from) {
+  static const std::regex placement("\x1b\\[[0-9]+;[0-9]+H");
+  const std::string tail = output.substr(from);
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(tail.begin(), tail.end(), placement), {}));
+}
+
+TEST_F(TerminalChild, AChangeRewritesOnlyTheRowsItTouches) {
+  start();
+  const int whole = rows_written(output_, 0);
+  EXPECT_GE(whole, 20) << "the first picture is written whole";
+  send("d");
+  ASSERT_TRUE(read_until("drew")) << output_;
+  const size_t after = output_.find("drew");
+  ASSERT_TRUE(read_until("\x1b[0m", after)) << "no redraw after the dot";
+  read_some(100);
+  const int changed = rows_written(output_, after);
+  EXPECT_GE(changed, 1);
+  EXPECT_LE(changed, 2) << "a dot in three pixel rows touches at most two rows of cells";
+}
+
+TEST_F(TerminalChild, PixelProtocolsWhereTheTerminalHasThem) {
+  struct Case {
+    const char* term;
+    int cell_pixels;
+    const char* wanted;
+    const char* name;
+  };
+  for (const Case c :
+       {Case{"xterm-kitty", 0, "\x1b_G", "kitty graphics"}, Case{"mlterm", 8, "\x1bP", "sixels"},
+        Case{"mlterm", 0, "\x1b[38;5;", "symbols: sixels need the pixel size"}}) {
+    SCOPED_TRACE(c.term);
+    output_.clear();
+    reaped_ = false;
+    start(-1, c.term, c.cell_pixels);
+    EXPECT_TRUE(read_until(c.wanted)) << c.name;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    reaped_ = true;
+    close(master_);
+    master_ = -1;
+  }
+}
+
 TEST_F(TerminalChild, ResizeRedraws) {
   start();
   const size_t before = output_.size();
@@ -197,6 +262,10 @@ TEST_F(TerminalChild, EveryWayOutRestoresTheTerminal) {
       EXPECT_EQ(WEXITSTATUS(status), 1);
       // The error line goes to the terminal's own screen, after the picture is gone.
       EXPECT_GT(output_.find("Graphics System Error"), output_.find("\x1b[?1049l"));
+    } else if (kSanitizerTakesSegv && way.signal == SIGSEGV) {
+      // The signal's own action before the session was AddressSanitizer's report and exit.
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_NE(WEXITSTATUS(status), 0);
     } else {
       ASSERT_TRUE(WIFSIGNALED(status));
       EXPECT_EQ(WTERMSIG(status), way.signal) << "the signal's own way of ending was kept";

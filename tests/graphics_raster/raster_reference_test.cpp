@@ -4,6 +4,7 @@
 // Identical pixels required; a failure names the shape.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -245,6 +246,70 @@ TEST(RoundShapes, MatchThePerPixelEllipseRule) {
     }
     ASSERT_EQ(wrong, 0) << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ','
                         << e.ry << (pen.thick ? " thick" : "") << (filled ? " filled" : "");
+  }
+}
+
+// Whether the pixel x columns right of and up rows above the centre lies on the inner side of
+// the edge through (a, b) (counter-clockwise of it when sign is 1, clockwise when -1): the
+// crossing of the edge with the row, x <= bound or x >= bound as the edge leans, a pixel on
+// it belonging to it within a relative slack of 1e-9.
+bool inside_edge(double a, double b, int64_t x, int64_t up) {
+  const double ay = a * static_cast<double>(up);
+  if (b == 0) return ay >= 0;
+  const double bound = ay / b, slack = 1e-9 * (1 + std::fabs(bound));
+  return b > 0 ? static_cast<double>(x) <= bound + slack : static_cast<double>(x) >= bound - slack;
+}
+
+TEST(Sectors, MatchThePerPixelWedgeAndEllipseRules) {
+  std::mt19937_64 rng(2001);
+  const auto uniform = [&](int64_t lo, int64_t hi) {
+    return std::uniform_int_distribution<int64_t>(lo, hi)(rng);
+  };
+  CurveScratch scratch;
+  for (int round = 0; round < 3000; ++round) {
+    brix::test::fresh_screen(kWidth, kHeight);
+    const ClipRect clip{static_cast<int>(rng() % 8), static_cast<int>(rng() % 8),
+                        kWidth - 1 - static_cast<int>(rng() % 8),
+                        kHeight - 1 - static_cast<int>(rng() % 8)};
+    const int64_t reach = round % 3 == 2 ? 300 : 18;
+    const EllipseShape e{{uniform(-reach, kWidth + reach), uniform(-reach, kHeight + reach)},
+                         uniform(0, reach),
+                         uniform(0, reach)};
+    // Multiples of 45 put pixel centres exactly on the edges.
+    const int start = static_cast<int>(round % 2 ? uniform(0, 359) : 45 * uniform(0, 7));
+    const int end = static_cast<int>(round % 2 ? uniform(0, 359) : 45 * uniform(0, 8));
+    const ArcAngles angles = normalize_angles(start, end);
+    const AngleSector sector(angles, e.rx, e.ry);
+    const Pen pen{1, 0xFFFF, uniform(0, 1) == 1, WriteMode::Copy};
+    const Brush brush = random_brush(rng);
+    fill_and_stroke_ellipse(e, &sector, brush, pen, Canvas{state().surface, clip}, scratch);
+    double c, s;
+    unit_direction(angles.start, c, s);
+    const double sx = c * static_cast<double>(e.rx), sy = s * static_cast<double>(e.ry);
+    unit_direction(angles.end, c, s);
+    const double ex = c * static_cast<double>(e.rx), ey = s * static_cast<double>(e.ry);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int64_t dx = x - e.centre.x, up = e.centre.y - y;
+        const bool after_start = inside_edge(sx, sy, dx, up),
+                   before_end = inside_edge(-ex, -ey, dx, up);
+        const bool in_wedge =
+            angles.whole || (angles.end - angles.start > 180 ? after_start || before_end
+                                                             : after_start && before_end);
+        uint8_t want = 0;
+        if (clip.contains(x, y) && in_wedge) {
+          if (on_outline(e.rx, e.ry, pen.thick, dx, up)) {
+            want = 1;
+          } else if (inside_ellipse(e.rx, e.ry, dx < 0 ? -dx : dx, up < 0 ? -up : up)) {
+            want = brush.rows[y & 7][x & 7];
+          }
+        }
+        wrong += state().surface.row(y)[x] != want ? 1 : 0;
+      }
+    }
+    ASSERT_EQ(wrong, 0) << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ','
+                        << e.ry << " angles " << start << ' ' << end << (pen.thick ? " thick" : "");
   }
 }
 

@@ -3,7 +3,23 @@
 #ifndef CLASSIC_CHECKS_H
 #define CLASSIC_CHECKS_H
 
+/* As old programs declared handlers for C and C++ alike. */
+#ifdef __cplusplus
+#define __CPPARGS ...
+#else
+#define __CPPARGS
+#endif
+
+static volatile unsigned char last_scan = 0;
+
+static void interrupt keyboard_handler(__CPPARGS) {
+  last_scan = inportb(0x60);
+  outportb(0x20, 0x20);
+}
+
 static int classic_checks(void) {
+  void interrupt (*old_keyboard)(__CPPARGS);
+  union REGS regs;
   char buffer[40];
   int i;
   unsigned char far* video;
@@ -30,10 +46,21 @@ static int classic_checks(void) {
   gotoxy(1, 1);
   cprintf("%s", "");
   if (wherex() != 1) return 7;
+  old_keyboard = getvect(9);
+  setvect(9, keyboard_handler);
   delay(0);
   if (kbhit() == 0) return 8; /* scripted input has ended: a key (ESC) is always there */
   if (getch() != 27) return 9;
-  return 0;
+  setvect(9, old_keyboard);
+  regs.x.ax = 0;
+  int86(0x33, &regs, &regs);
+  if (regs.x.ax != 0) return 10; /* headless: no mouse */
+  regs.h.ah = 0x0F;
+  int86(0x10, &regs, &regs);
+  if (regs.h.al != 3 || regs.h.ah != 80) return 11;
+  sound(440);
+  nosound();
+  return last_scan == 0 ? 0 : 12; /* no key was typed */
 }
 
 #endif

@@ -13,7 +13,13 @@
 
 #include "tests/headers/classic_checks.h"
 
+// A handler declared as C programs declare it, without (...).
+static void interrupt plain_handler() {}
+
 int main() {
   if (::random() < 0) return 20;  // POSIX random() stays reachable beside random(n)
+  void interrupt (*plain_old)() = getvect(9);
+  setvect(9, plain_handler);
+  setvect(9, plain_old);
   return classic_checks();
 }

@@ -50,8 +50,9 @@ class ColorDemoTest : public ScreenTest, public ::testing::WithParamInterface<Co
       const int window_bottom = MaxY - 24;
       const Rect label = ColouredArea(
           f, {centre - 12, label_top - 2, centre + 12, std::min(label_top + 9, window_bottom)}, -1);
-      // Font 0 leaves out a glyph that does not fit the viewport whole.
-      if (label_top + 7 > window_bottom) {
+      // Font 0 draws a glyph whose lit dots fit the viewport, whole, and leaves out one that
+      // does not: a digit's ink takes the cell's rows 0-6, its row 7 is blank.
+      if (label_top + 6 > window_bottom) {
         EXPECT_GT(label.left, label.right) << "a label cut by the window's bottom edge";
         continue;
       }

@@ -74,9 +74,9 @@ TEST_P(GridLabels, EveryBoxHasItsNumberUnderIt) {
       ++label;
     }
   }
-  // Font 0 leaves out glyphs that do not fit the viewport whole: in mode 0 that is the bottom
-  // row, whose labels would end below the window.
-  EXPECT_EQ(drawn, static_cast<int>(g.columns.size() * (g.mode == 0 ? 2 : 3)));
+  // Every label shows: font 0 draws a glyph whose lit dots fit the viewport, and in mode 0 the
+  // bottom row's labels lose only their blank last row to the window's edge.
+  EXPECT_EQ(drawn, static_cast<int>(g.columns.size() * 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GridLabels, ::testing::ValuesIn(kGrids), [](const auto& info) {

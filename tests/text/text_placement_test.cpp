@@ -147,12 +147,64 @@ TEST_F(TextPlacement, OuttextAdvancesOnlyHorizontalLeftText) {
   }
 }
 
-TEST_F(TextPlacement, Font0DropsGlyphsThatDoNotFitWhole) {
+// Font 0 draws a glyph whole when its lit dots fit the clip, even where blank dots of its cell
+// fall outside, and leaves it out whole otherwise. The glyphs, from their pictures: the
+// double-line corner (0xC9) lights columns 2-7 and rows 2-7 of its cell (25 dots); pi (0xE3)
+// columns 0-6 and rows 2-6 (23 dots); the white square (A1F5) columns and rows 1-13 of its
+// 16 x 16 cell (48 dots), which turned upward lights screen columns 1-13 and rows 2-14.
+TEST_F(TextPlacement, Font0DrawsAGlyphWheneverItsInkFits) {
+  constexpr const char* kCorner = "\xC9";
+  constexpr const char* kPi = "\xE3";
+  constexpr const char* kSquare = "\xA1\xF5";
+  const struct {
+    const char* what;
+    const char* text;
+    int dir, x, y;  // cell's top left (horizontal) or bottom left (vertical), on the screen
+    long dots;      // expected: all of the glyph's or none
+  } cases[] = {
+      {"8x8 inside", kCorner, HORIZ_DIR, 20, 20, 25},
+      {"8x8 blank columns past the left edge", kCorner, HORIZ_DIR, 8, 20, 25},
+      {"8x8 ink past the left edge", kCorner, HORIZ_DIR, 7, 20, 0},
+      {"8x8 blank rows past the top edge", kCorner, HORIZ_DIR, 20, 8, 25},
+      {"8x8 ink past the top edge", kCorner, HORIZ_DIR, 20, 7, 0},
+      {"8x8 blank column past the right edge", kPi, HORIZ_DIR, 34, 20, 23},
+      {"8x8 ink past the right edge", kPi, HORIZ_DIR, 35, 20, 0},
+      {"8x8 blank row past the bottom edge", kPi, HORIZ_DIR, 20, 34, 23},
+      {"8x8 ink past the bottom edge", kPi, HORIZ_DIR, 20, 35, 0},
+      {"16x16 inside", kSquare, HORIZ_DIR, 15, 15, 48},
+      {"16x16 blank column past the left edge", kSquare, HORIZ_DIR, 9, 15, 48},
+      {"16x16 ink past the left edge", kSquare, HORIZ_DIR, 8, 15, 0},
+      {"16x16 blank columns past the right edge", kSquare, HORIZ_DIR, 27, 15, 48},
+      {"16x16 ink past the right edge", kSquare, HORIZ_DIR, 28, 15, 0},
+      {"16x16 blank row past the top edge", kSquare, HORIZ_DIR, 15, 9, 48},
+      {"16x16 ink past the top edge", kSquare, HORIZ_DIR, 15, 8, 0},
+      {"16x16 blank rows past the bottom edge", kSquare, HORIZ_DIR, 15, 27, 48},
+      {"16x16 ink past the bottom edge", kSquare, HORIZ_DIR, 15, 28, 0},
+      {"16x16 upward, blank column past the left edge", kSquare, VERT_DIR, 9, 30, 48},
+      {"16x16 upward, ink past the left edge", kSquare, VERT_DIR, 8, 30, 0},
+      {"16x16 upward, blank columns past the right edge", kSquare, VERT_DIR, 27, 30, 48},
+      {"16x16 upward, ink past the right edge", kSquare, VERT_DIR, 28, 30, 0},
+      {"16x16 upward, blank rows past the top edge", kSquare, VERT_DIR, 15, 23, 48},
+      {"16x16 upward, ink past the top edge", kSquare, VERT_DIR, 15, 22, 0},
+      {"16x16 upward, blank row past the bottom edge", kSquare, VERT_DIR, 15, 41, 48},
+      {"16x16 upward, ink past the bottom edge", kSquare, VERT_DIR, 15, 42, 0},
+  };
+  for (const auto& c : cases) {
+    brix::test::fresh_screen(96, 96);
+    brix::test::set_view(10, 10, 40, 40);
+    settextstyle(DEFAULT_FONT, c.dir, 1);
+    settextjustify(LEFT_TEXT, c.dir == HORIZ_DIR ? TOP_TEXT : BOTTOM_TEXT);
+    outtextxy(c.x - 10, c.y - 10, c.text);
+    EXPECT_EQ(ink_count(), c.dots) << c.what;
+  }
+  // In a line, each glyph by its own ink ("\xC9\xE3" would be a GB2312 pair: a space between).
+  brix::test::fresh_screen(96, 96);
   brix::test::set_view(10, 10, 40, 40);
   settextjustify(LEFT_TEXT, TOP_TEXT);
-  outtextxy(-4, 0, kBlocks);  // first block straddles the left edge
-  EXPECT_EQ(ink_count(), 64);
-  expect_box(ink_box(), 22, 10, 29, 17, "second block only");
+  outtextxy(9, 10, "\xC9 \xE3");  // pi's last lit column one past the right edge
+  EXPECT_EQ(ink_count(), 25);
+  outtextxy(-8, 20, "\xC9 \xE3");  // the corner's ink left of the left edge
+  EXPECT_EQ(ink_count(), 25 + 23);
 }
 
 TEST_F(TextPlacement, StrokedGlyphsAreClippedPixelByPixel) {

@@ -3,7 +3,7 @@
 //   window_probe run DIR      shows the picture; writes DIR/frame<N>.ppm for each picture shown
 //   window_probe compare GRAB.ppm FRAME.ppm
 // Keys in the window: p changes the palette, t leaves graphics for the text screen, m enters
-// the second mode; other keys are echoed.
+// the second mode, z the first; other keys are echoed.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -102,6 +102,8 @@ int run(const std::string& dir) {
       ++s.palette_serial;
     } else if (c == 'm') {
       enter_mode(1);
+    } else if (c == 'z') {
+      enter_mode(0);
     } else if (c == 't') {
       restorecrtmode();
       console_printf("Now you are in text mode.\n\nPress any key to go back to graphics...");

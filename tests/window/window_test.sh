@@ -135,6 +135,16 @@ wait_for 30 sh -c "xdotool getwindowname $window | grep -q '200 x 150 x 256'" ||
   fail "the title does not follow the mode"
 check_picture frame4.ppm || fail "the window does not show the new mode"
 
+# A size the user gives stays when the mode changes.
+xdotool windowsize "$window" 500 400
+wait_for 30 sh -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 500x400'" ||
+  fail "the window could not be sized"
+send z
+wait_for 50 grep -q '^frame 5' "$work/out" || fail "key z did not arrive"
+sleep 0.3
+xdotool getwindowgeometry "$window" | grep -q 'Geometry: 500x400' ||
+  fail "the mode change lost the user's size: $(xdotool getwindowgeometry "$window")"
+
 "$closer" "$window" || fail "could not ask the window to close"
 expect_ended_with_1 "closing the window"
 

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
       for (uint8_t b : h.rows) ink = ink || b != 0;
       // unifont draws the ideographic space blank, as it should be
       if (h.present && (ink || *cp == kIdeographicSpace))
-        cell = brix::tools::gb_cell(h);
+        cell = brix::tools::gb_cell(*cp, h);
       else
         ++lacking;
     }

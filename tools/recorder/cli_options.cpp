@@ -1,5 +1,7 @@
 #include "tools/recorder/cli_options.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -59,7 +61,12 @@ std::string absolute(const std::string& dir) {
 }  // namespace
 
 int default_jobs() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  // The processors this process may run on (taskset limits them), not all the machine has.
+  cpu_set_t allowed;
+  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                             ? CPU_COUNT(&allowed)
+                             : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors, 1, 8);
 }
 
 std::string usage_text() {

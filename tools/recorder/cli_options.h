@@ -19,7 +19,7 @@ struct CliOptions {
   bool help = false;
 };
 
-// The default of --jobs: one thread a processor, at most 8.
+// The default of --jobs: one thread for each processor the process may use, at most 8.
 int default_jobs();
 
 // What --help prints.

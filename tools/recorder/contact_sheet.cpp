@@ -65,8 +65,21 @@ std::vector<Span> blocks(int source, int thumb) {
 // How far each palette entry stands out from the frame's background, the colour most of its
 // pixels show: squared RGB distance, green counting most as the eye sees it.
 std::array<int, 256> visibility(const gfx::Surface& surface, const gfx::Palette256& palette) {
+  // Counted by runs: frames are mostly long runs of one index, and counting pixel by pixel
+  // makes every increment wait for the one before.
   std::array<size_t, 256> count{};
-  for (uint8_t p : surface.pixels) ++count[p];
+  const uint8_t* p = surface.pixels.data();
+  const uint8_t* const end = p + surface.pixels.size();
+  while (p < end) {
+    const uint8_t value = *p;
+    const uint64_t eight = value * 0x0101010101010101ull;
+    const uint8_t* q = p + 1;
+    uint64_t word = 0;
+    while (end - q >= 8 && (std::memcpy(&word, q, 8), word == eight)) q += 8;
+    while (q < end && *q == value) ++q;
+    count[value] += static_cast<size_t>(q - p);
+    p = q;
+  }
   const auto most = std::max_element(count.begin(), count.end()) - count.begin();
   const gfx::Rgb& back = palette[most];
   std::array<int, 256> seen{};

@@ -19,7 +19,7 @@ namespace brix::recorder {
 constexpr int kDefaultPolls = 250;
 
 // How brix-record compresses frames and contact sheets.
-constexpr snapshot::PngCompression kFrameCompression{};
+constexpr snapshot::PngCompression kFrameCompression{1, false};
 
 struct RecordOptions {
   std::vector<int> modes;     // in this order; empty: every mode the adapter offers

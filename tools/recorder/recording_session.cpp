@@ -71,8 +71,8 @@ double seconds(const std::atomic<int64_t>& nanoseconds) {
 
 }  // namespace
 
-RecordingSession::RecordingSession(const CliOptions& options, std::string program)
-    : options_(options), program_(std::move(program)) {}
+RecordingSession::RecordingSession(const CliOptions& options, std::string program, FILE* report)
+    : options_(options), program_(std::move(program)), report_(report) {}
 
 RecordingSession::~RecordingSession() = default;
 
@@ -248,11 +248,12 @@ int RecordingSession::finish(const RecordResult& result) {
   }
   if (failed) return 2;
 
-  std::printf("brix-record: %d frames of modes %s", result.frames,
-              modes_text(options_.record.modes).c_str());
+  std::fprintf(report_, "brix-record: %d frames of modes %s", result.frames,
+               modes_text(options_.record.modes).c_str());
   if (!options_.out_dir.empty() && options_.check_goldens.empty())
-    std::printf(" in %s", options_.out_dir.c_str());
-  std::printf(
+    std::fprintf(report_, " in %s", options_.out_dir.c_str());
+  std::fprintf(
+      report_,
       "\n  %.3f s in all: screens %.3f s; on %d threads besides, encoding %.3f s, thumbnails "
       "%.3f s, goldens %.3f s, contact sheets %.3f s; virtual clock %.1f s\n",
       std::chrono::duration<double>(Clock::now() - start_).count(), result.drawing_seconds,
@@ -274,8 +275,9 @@ int RecordingSession::report_update() {
       changed += work.golden == FrameWork::Golden::kChanged;
       added += work.golden == FrameWork::Golden::kNew;
       if (work.golden == FrameWork::Golden::kChanged || work.golden == FrameWork::Golden::kNew) {
-        std::printf("  %s %s\n", work.golden == FrameWork::Golden::kNew ? "new    " : "changed",
-                    golden_frame_path(options_.update_goldens, mode, work.name).c_str());
+        std::fprintf(report_, "  %s %s\n",
+                     work.golden == FrameWork::Golden::kNew ? "new    " : "changed",
+                     golden_frame_path(options_.update_goldens, mode, work.name).c_str());
       }
     }
     for (const std::string& name : gone) {
@@ -286,10 +288,11 @@ int RecordingSession::report_update() {
                      ec.message().c_str());
         return 2;
       }
-      std::printf("  removed %s\n", path.c_str());
+      std::fprintf(report_, "  removed %s\n", path.c_str());
     }
-    std::printf("  mode %d: %d changed, %d new, %zu removed, %d unchanged in %s\n", mode, changed,
-                added, gone.size(), same, golden_mode_dir(options_.update_goldens, mode).c_str());
+    std::fprintf(report_, "  mode %d: %d changed, %d new, %zu removed, %d unchanged in %s\n", mode,
+                 changed, added, gone.size(), same,
+                 golden_mode_dir(options_.update_goldens, mode).c_str());
   }
   return 0;
 }
@@ -312,22 +315,23 @@ int RecordingSession::report_check() {
       std::error_code ec;
       fs::remove(options_.out_dir, ec);
     }
-    std::printf("  every frame matches the goldens in %s\n", options_.check_goldens.c_str());
+    std::fprintf(report_, "  every frame matches the goldens in %s\n",
+                 options_.check_goldens.c_str());
     return 0;
   }
-  std::printf("brix-record: %zu %s from the goldens in %s:\n", lines.size(),
-              lines.size() == 1 ? "frame differs" : "frames differ",
-              options_.check_goldens.c_str());
-  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  std::fprintf(report_, "brix-record: %zu %s from the goldens in %s:\n", lines.size(),
+               lines.size() == 1 ? "frame differs" : "frames differ",
+               options_.check_goldens.c_str());
+  for (const std::string& line : lines) std::fprintf(report_, "%s\n", line.c_str());
   std::string options = "--modes " + modes_text(options_.record.modes);
   if (options_.record.polls != kDefaultPolls)
     options += " --polls " + std::to_string(options_.record.polls);
   if (options_.record.flight_moves != RecordOptions{}.flight_moves)
     options += " --moves " + std::to_string(options_.record.flight_moves);
-  std::printf(
-      "If the change is intended, look at the frames, then refresh the goldens with:\n"
-      "  %s %s --update-goldens %s\n",
-      program_.c_str(), options.c_str(), options_.check_goldens.c_str());
+  std::fprintf(report_,
+               "If the change is intended, look at the frames, then refresh the goldens with:\n"
+               "  %s %s --update-goldens %s\n",
+               program_.c_str(), options.c_str(), options_.check_goldens.c_str());
   return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <future>
 #include <map>
@@ -24,8 +25,8 @@ namespace brix::recorder {
 
 class RecordingSession {
  public:
-  // `program` is how the update command names this program.
-  RecordingSession(const CliOptions& options, std::string program);
+  // `program` is how the update command names this program; the report goes to `report`.
+  RecordingSession(const CliOptions& options, std::string program, FILE* report = stdout);
   ~RecordingSession();
 
   // Reads which golden frames there are and makes the output folders; false with a message
@@ -55,6 +56,7 @@ class RecordingSession {
 
   CliOptions options_;
   std::string program_;
+  FILE* report_;
   console::VgaFont font_;
   std::map<int, std::set<std::string>> goldens_;  // per mode, when checking or updating
   bool made_out_dir_ = false;                     // a temporary folder of our own

@@ -11,40 +11,17 @@ int64_t mod360(int64_t a) {
   return ((a % 360) + 360) % 360;
 }
 
-// The x values of one row inside a half-plane through the centre: all, none, x <= bound or
-// x >= bound.
-struct HalfRow {
-  enum Kind { All, None, AtMost, AtLeast } kind;
-  double bound;
-};
+constexpr double kSlack = 1e-9;  // keeps pixels that sit exactly on an edge ray
 
-// { x : a * y - b * x >= 0 }
-HalfRow half_row(double a, double b, int64_t y) {
-  const double ay = a * static_cast<double>(y);
-  if (b == 0) return {ay >= 0 ? HalfRow::All : HalfRow::None, 0};
-  return {b > 0 ? HalfRow::AtMost : HalfRow::AtLeast, ay / b};
+// Whole-pixel floor and ceiling, saturated far beyond any row: callers cut them to the row.
+constexpr double kFar = 4.0e18;
+int64_t floor_saturated(double v) {
+  return v >= kFar    ? int64_t{4000000000000000000}
+         : v <= -kFar ? -int64_t{4000000000000000000}
+                      : static_cast<int64_t>(std::floor(v));
 }
-
-// The half-row as a column range within [xmin, xmax]; false when empty.
-bool to_range(const HalfRow& h, int64_t xmin, int64_t xmax, ColumnRange& r) {
-  r = {xmin, xmax};
-  constexpr double kSlack = 1e-9;  // keeps pixels that sit exactly on an edge ray
-  const double lo = static_cast<double>(xmin) - 1, hi = static_cast<double>(xmax) + 1;
-  switch (h.kind) {
-    case HalfRow::All:
-      break;
-    case HalfRow::None:
-      return false;
-    case HalfRow::AtMost:
-      r.hi = std::min(xmax, static_cast<int64_t>(std::floor(
-                                std::clamp(h.bound + kSlack * (1 + std::fabs(h.bound)), lo, hi))));
-      break;
-    case HalfRow::AtLeast:
-      r.lo = std::max(xmin, static_cast<int64_t>(std::ceil(
-                                std::clamp(h.bound - kSlack * (1 + std::fabs(h.bound)), lo, hi))));
-      break;
-  }
-  return r.lo <= r.hi;
+int64_t ceil_saturated(double v) {
+  return -floor_saturated(-v);
 }
 
 }  // namespace
@@ -84,6 +61,46 @@ void unit_direction(int64_t degrees, double& c, double& s) {
   s = std::sin(r);
 }
 
+EdgeStepper::EdgeStepper(double a, double b, int64_t up) : a_(a), b_(b), up_(up) {
+  if (b_ == 0) return;
+  const double slope = a_ / b_;
+  const double sign = slope < 0 ? -1 : 1;
+  // Above the centre |a y / b| grows with the slope's sign, below against it; the slack
+  // widens (AtMost) or narrows (AtLeast) the bound in proportion.
+  const double widen = b_ > 0 ? kSlack : -kSlack;
+  step_above_ = std::llround(-slope * (1 + widen * sign) * kOne);
+  step_below_ = std::llround(-slope * (1 - widen * sign) * kOne);
+  stepped_ = std::fabs(slope) <= kMaxStepped;
+  sync();
+}
+
+double EdgeStepper::value(int64_t up) const {
+  const double bound = a_ * static_cast<double>(up) / b_;
+  return b_ > 0 ? bound + kSlack * (1 + std::fabs(bound)) : bound - kSlack * (1 + std::fabs(bound));
+}
+
+HalfRow EdgeStepper::exact(int64_t up) const {
+  const double ay = a_ * static_cast<double>(up);
+  if (b_ == 0) return {ay >= 0 ? HalfRow::All : HalfRow::None, 0};
+  const double v = value(up);
+  return b_ > 0 ? HalfRow{HalfRow::AtMost, floor_saturated(v)}
+                : HalfRow{HalfRow::AtLeast, ceil_saturated(v)};
+}
+
+void EdgeStepper::sync() {
+  rows_since_sync_ = 0;
+  if (!stepped_) return;
+  const double v = value(up_);
+  if (std::fabs(v) > kMaxStepped) {
+    stepped_ = false;  // far from the centre's column: every row by the rule
+    return;
+  }
+  acc_ = std::llround(v * kOne);
+}
+
+AngleSector::Rows::Rows(const AngleSector& s, int64_t up)
+    : start_(s.sx_, s.sy_, up), end_(-s.ex_, -s.ey_, up) {}
+
 AngleSector::AngleSector(const ArcAngles& angles, int64_t rx, int64_t ry)
     : whole_(angles.whole), reflex_(angles.end - angles.start > 180) {
   double c, s;
@@ -91,34 +108,34 @@ AngleSector::AngleSector(const ArcAngles& angles, int64_t rx, int64_t ry)
   sx_ = c * static_cast<double>(rx), sy_ = s * static_cast<double>(ry);
   unit_direction(angles.end, c, s);
   ex_ = c * static_cast<double>(rx), ey_ = s * static_cast<double>(ry);
+  // A wedge of no width is the meet of two opposite half-planes: the whole line through the
+  // centre, both ways, which the bound below would not hold.
+  if (whole_ || angles.end == angles.start || rx <= 0 || ry <= 0) return;
+  // The wedge meets the ellipse where its parametric angle lies between start and end: its
+  // heights run from the centre's to the ends' and to the top or bottom when the angles pass
+  // them. An outline reaches out to the ellipse two larger, where the rays cross up to
+  // `grow` times farther out; two rows more cover pixel centres and the slack of the edges.
+  const auto passes = [&](int64_t deg) {
+    return (angles.start <= deg && deg <= angles.end) ||
+           (angles.start <= deg + 360 && deg + 360 <= angles.end);
+  };
+  const double grow = std::max(static_cast<double>(rx + 2) / static_cast<double>(rx),
+                               static_cast<double>(ry + 2) / static_cast<double>(ry));
+  const double r = static_cast<double>(ry);
+  const double top = passes(90) ? r : std::max({0.0, sy_, ey_});
+  const double bottom = passes(270) ? -r : std::min({0.0, sy_, ey_});
+  up_max_ = static_cast<int64_t>(std::ceil(top * grow)) + 2;
+  up_min_ = static_cast<int64_t>(std::floor(bottom * grow)) - 2;
 }
 
-int AngleSector::row_ranges(int64_t y, int64_t xmin, int64_t xmax, ColumnRange out[2]) const {
-  if (xmin > xmax) return 0;
-  if (whole_) {
-    out[0] = {xmin, xmax};
-    return 1;
-  }
-  // Counter-clockwise of the start ray: sx*y - sy*x >= 0; clockwise of the end ray:
-  // x*ey - y*ex >= 0, that is (-ex)*y - (-ey)*x >= 0.
-  ColumnRange a, b;
-  const bool has_a = to_range(half_row(sx_, sy_, y), xmin, xmax, a);
-  const bool has_b = to_range(half_row(-ex_, -ey_, y), xmin, xmax, b);
-  if (!reflex_) {
-    if (!has_a || !has_b) return 0;
-    out[0] = {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
-    return out[0].lo <= out[0].hi ? 1 : 0;
-  }
-  int n = 0;
-  if (has_a) out[n++] = a;
-  if (has_b) {
-    if (n == 1 && b.lo <= a.hi + 1 && a.lo <= b.hi + 1) {
-      out[0] = {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
-    } else {
-      out[n++] = b;
-    }
-  }
-  return n;
+void AngleSector::limit_rows(int64_t& up_top, int64_t& up_bottom) const {
+  up_top = std::min(up_top, up_max_);
+  up_bottom = std::max(up_bottom, up_min_);
+}
+
+void AngleSector::end_points(int64_t& sx, int64_t& sy, int64_t& ex, int64_t& ey) const {
+  sx = std::llround(sx_), sy = std::llround(sy_);
+  ex = std::llround(ex_), ey = std::llround(ey_);
 }
 
 }  // namespace brix::gfx

@@ -1,6 +1,9 @@
-// The part of the plane between two angles of an ellipse, and what it leaves of a pixel row.
+// The part of the plane between two angles of an ellipse, and what it leaves of each pixel
+// row, stepped from row to row.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace brix::gfx {
@@ -21,20 +24,148 @@ struct ColumnRange {
   int64_t lo, hi;  // inclusive
 };
 
+// What one edge's half-plane leaves of a row: all of it, none, x <= bound or x >= bound.
+struct HalfRow {
+  enum Kind : uint8_t { All, None, AtMost, AtLeast } kind = All;
+  int64_t bound = 0;
+};
+
+// The half-plane { x : a y - b x >= 0 } row by row, from the row at height `up` above the
+// centre downwards. A pixel exactly on the edge's ray belongs to it, within a relative slack
+// of 1e-9. The bound is stepped in 32.32 fixed point; a row whose value lies too near a whole
+// pixel for the stepper's error asks the floating-point rule itself, so every row comes out
+// as that rule has it.
+class EdgeStepper {
+ public:
+  // The fixed point of the stepper: 32 fraction bits. Rows whose value lies within
+  // kAmbiguous / 2^32 of a whole pixel ask the floating-point rule; the stepper's error stays
+  // far below that while |value| and |slope| are at most kMaxStepped and it resynchronises
+  // every kSyncRows rows.
+  static constexpr int kFractionBits = 32;
+  static constexpr double kOne = 4294967296.0;
+  static constexpr int64_t kFractionMask = (int64_t{1} << kFractionBits) - 1;
+  static constexpr int64_t kAmbiguous = int64_t{1} << 16;
+  static constexpr double kMaxStepped = 1048576.0;  // 2^20
+  static constexpr int kSyncRows = 1024;
+
+  EdgeStepper(double a, double b, int64_t up);
+  // The current row's bound; then moves one row down.
+  HalfRow next() {
+    HalfRow h;
+    if (!stepped_) {
+      h = exact(up_);
+      --up_;
+      return h;
+    }
+    const int64_t fraction = acc_ & kFractionMask;
+    if (fraction < kAmbiguous || fraction > (int64_t{1} << kFractionBits) - kAmbiguous) {
+      h = exact(up_);
+    } else if (b_ > 0) {
+      h = {HalfRow::AtMost, acc_ >> kFractionBits};
+    } else {
+      h = {HalfRow::AtLeast, (acc_ >> kFractionBits) + 1};
+    }
+    acc_ += up_ > 0 ? step_above_ : step_below_;
+    --up_;
+    if (++rows_since_sync_ == kSyncRows) sync();
+    return h;
+  }
+
+ private:
+  HalfRow exact(int64_t up) const;
+  double value(int64_t up) const;  // the bound before rounding to a pixel
+  void sync();
+
+  double a_, b_;
+  int64_t up_;
+  bool stepped_ = false;  // the fixed-point stepper may be used
+  int64_t acc_ = 0, step_above_ = 0, step_below_ = 0;
+  int rows_since_sync_ = 0;
+};
+
+// The half-row as a column range within [xmin, xmax]; false when empty.
+inline bool to_range(const HalfRow& h, int64_t xmin, int64_t xmax, ColumnRange& r) {
+  r = {xmin, xmax};
+  switch (h.kind) {
+    case HalfRow::All:
+      break;
+    case HalfRow::None:
+      return false;
+    case HalfRow::AtMost:
+      r.hi = std::min(xmax, h.bound);
+      break;
+    case HalfRow::AtLeast:
+      r.lo = std::max(xmin, h.bound);
+      break;
+  }
+  return r.lo <= r.hi;
+}
+
+// The wedge on one row, as its two edges leave it.
+struct SectorRow {
+  HalfRow start, end;
+};
+
 class AngleSector {
  public:
   // The wedge from angles.start to angles.end, for an ellipse of radii rx, ry: its edges are
   // the rays through the ellipse points at those parametric angles.
   AngleSector(const ArcAngles& angles, int64_t rx, int64_t ry);
 
-  // Ranges of x (relative to the centre) on the row at height y above the centre that lie in
-  // the wedge, limited to [xmin, xmax]; writes up to two ranges and returns their count.
-  int row_ranges(int64_t y, int64_t xmin, int64_t xmax, ColumnRange out[2]) const;
+  // Steps the wedge's rows from the row at height up above the centre downwards.
+  class Rows {
+   public:
+    Rows(const AngleSector& s, int64_t up);
+    SectorRow next() { return {start_.next(), end_.next()}; }
+
+   private:
+    EdgeStepper start_, end_;
+  };
+  Rows rows_from(int64_t up) const { return Rows(*this, up); }
+
+  // Ranges of x (relative to the centre) of a row that lie in the wedge, limited to
+  // [xmin, xmax]; writes up to two ranges and returns their count.
+  int ranges(const SectorRow& row, int64_t xmin, int64_t xmax, ColumnRange out[2]) const {
+    if (xmin > xmax) return 0;
+    if (whole_) {
+      out[0] = {xmin, xmax};
+      return 1;
+    }
+    // Counter-clockwise of the start ray: sx*y - sy*x >= 0; clockwise of the end ray:
+    // x*ey - y*ex >= 0, that is (-ex)*y - (-ey)*x >= 0.
+    ColumnRange a, b;
+    const bool has_a = to_range(row.start, xmin, xmax, a);
+    const bool has_b = to_range(row.end, xmin, xmax, b);
+    if (!reflex_) {
+      if (!has_a || !has_b) return 0;
+      out[0] = {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
+      return out[0].lo <= out[0].hi ? 1 : 0;
+    }
+    int n = 0;
+    if (has_a) out[n++] = a;
+    if (has_b) {
+      if (n == 1 && b.lo <= a.hi + 1 && a.lo <= b.hi + 1) {
+        out[0] = {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+      } else {
+        out[n++] = b;
+      }
+    }
+    return n;
+  }
+
+  // The offsets from the centre of the ellipse points at the start and end angles, rounded to
+  // the nearest pixel (y upwards).
+  void end_points(int64_t& sx, int64_t& sy, int64_t& ex, int64_t& ey) const;
+
+  // Narrows the heights above the centre [up_bottom, up_top] to those where the wedge can
+  // meet the ellipse, its outline included.
+  void limit_rows(int64_t& up_top, int64_t& up_bottom) const;
 
  private:
   bool whole_;
   bool reflex_;  // wider than half a turn: the union of the two half-planes, not the meet
   double sx_, sy_, ex_, ey_;
+  int64_t up_max_ = INT64_MAX, up_min_ = INT64_MIN;
 };
 
 }  // namespace brix::gfx

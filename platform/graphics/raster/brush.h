@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/graphics/raster/write_mode.h"
 #include "platform/graphics/state.h"
 
 namespace brix::gfx {
@@ -38,7 +39,12 @@ void fill_pattern_span(uint8_t* row, int y, int x0, int x1, const Brush& brush);
 inline void fill_row_span(uint8_t* row, int y, int x0, int x1, const Brush& brush) {
   const size_t tile_row = static_cast<size_t>(y & 7);
   if (brush.row_uniform[tile_row]) {
-    std::memset(row + x0, brush.rows[tile_row][0], static_cast<size_t>(x1 - x0 + 1));
+    const size_t n = static_cast<size_t>(x1 - x0 + 1);
+    if (n <= 32) {
+      copy_short_run(row + x0, n, brush.rows[tile_row][0]);
+    } else {
+      std::memset(row + x0, brush.rows[tile_row][0], n);
+    }
   } else {
     fill_pattern_span(row, y, x0, x1, brush);
   }

@@ -53,8 +53,11 @@ struct Canvas {
   ClipRect clip;
 };
 
-// The canvas drawing calls draw on now: the drawing surface and the active clip.
+// The canvas drawing calls draw on now: the drawing surface and the active clip. Outside
+// graphics (before initgraph, after closegraph) the surface is empty, so nothing is drawn, and
+// the call records the classic grNoInitGraph.
 inline Canvas drawing_canvas(State& s) {
+  if (!s.initialized) s.error = grNoInitGraph;
   return {s.surface, active_clip(s)};
 }
 

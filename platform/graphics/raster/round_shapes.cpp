@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/raster/ellipse_profile.h"
@@ -11,24 +12,19 @@
 namespace brix::gfx {
 namespace {
 
-// Calls out(x0, x1) for the screen columns of [cx + lo, cx + hi] that lie in the clip and,
-// if given, in the sector on the row at height up above the centre.
-template <typename Out>
-void emit_run(int64_t cx, int64_t lo, int64_t hi, int64_t up, const AngleSector* sector,
-              const ClipRect& clip, Out out) {
-  const int64_t xmin = std::max<int64_t>(lo, clip.x0 - cx);
-  const int64_t xmax = std::min<int64_t>(hi, clip.x1 - cx);
-  if (xmin > xmax) return;
-  if (sector == nullptr) {
-    out(static_cast<int>(cx + xmin), static_cast<int>(cx + xmax));
-    return;
+// The sector's rows, stepped in order from the top clipped row; every row when there is no
+// sector.
+class Wedge {
+ public:
+  Wedge(const AngleSector* sector, int64_t up) {
+    if (sector != nullptr) rows_.emplace(sector->rows_from(up));
   }
-  ColumnRange ranges[2];
-  const int n = sector->row_ranges(up, xmin, xmax, ranges);
-  for (int i = 0; i < n; ++i) {
-    out(static_cast<int>(cx + ranges[i].lo), static_cast<int>(cx + ranges[i].hi));
-  }
-}
+  // The next row's part of the wedge; call once for every row, in order.
+  SectorRow next() { return rows_ ? rows_->next() : SectorRow{}; }
+
+ private:
+  std::optional<AngleSector::Rows> rows_;
+};
 
 // The outline pixels of each row: |x| in [lo, hi], hi < 0 when the row has none. Thin
 // outlines join each row's extent to the next row's, so the curve is 8-connected; thick ones
@@ -78,12 +74,14 @@ class Outline {
   const int64_t* inner_ = nullptr;
 };
 
-// The rows of the clip within reach of the centre.
-bool clipped_rows(const EllipseShape& e, int64_t reach, const ClipRect& clip, int64_t& y0,
-                  int64_t& y1) {
+// The rows of the clip within reach of the centre and, when given, of the sector.
+bool clipped_rows(const EllipseShape& e, int64_t reach, const AngleSector* sector,
+                  const ClipRect& clip, int64_t& y0, int64_t& y1) {
   if (clip.empty() || reach < 0) return false;
-  y0 = std::max<int64_t>(clip.y0, e.centre.y - reach);
-  y1 = std::min<int64_t>(clip.y1, e.centre.y + reach);
+  int64_t up_top = reach, up_bottom = -reach;
+  if (sector != nullptr) sector->limit_rows(up_top, up_bottom);
+  y0 = std::max<int64_t>(clip.y0, e.centre.y - up_top);
+  y1 = std::min<int64_t>(clip.y1, e.centre.y - up_bottom);
   return y0 <= y1;
 }
 
@@ -94,33 +92,44 @@ void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_
   d_hi = std::max(a, b);
 }
 
-// Copies [cx + lo, cx + hi] of the row, cut to the clip's columns.
-inline void copy_clipped_run(uint8_t* row, int64_t cx, int64_t lo, int64_t hi, const ClipRect& clip,
-                             uint8_t color) {
-  lo = std::max<int64_t>(lo, clip.x0 - cx);
-  hi = std::min<int64_t>(hi, clip.x1 - cx);
-  if (lo <= hi)
+// Copies the pixels of [lo, hi] (relative to the centre column cx) that lie in [a, b].
+[[gnu::always_inline]] inline void copy_part(uint8_t* row, int64_t cx, int64_t lo, int64_t hi,
+                                             int64_t a, int64_t b, uint8_t color) {
+  lo = std::max(lo, a);
+  hi = std::min(hi, b);
+  if (lo <= hi) {
     write_run(row, static_cast<int>(cx + lo), static_cast<int>(cx + hi), color, WriteMode::Copy);
+  }
 }
 
-// Draws row y's outline pixels lo..hi (mirrored) with the pen.
-inline void stroke_row(uint8_t* row, const EllipseShape& e, int64_t lo, int64_t hi, int64_t up,
-                       const AngleSector* sector, const ClipRect& clip, uint8_t color) {
-  if (sector == nullptr) {  // the common case, without the calls
-    if (lo == 0) {
-      copy_clipped_run(row, e.centre.x, -hi, hi, clip, color);
-    } else {
-      copy_clipped_run(row, e.centre.x, -hi, -lo, clip, color);
-      copy_clipped_run(row, e.centre.x, lo, hi, clip, color);
+// Paints one row, within the clip and the sector's part of the row (every column when there
+// is no sector): the inside |x| <= w with the brush (none when w < 0), then the outline
+// lo <= |x| <= hi with the pen colour (none when hi < 0). Relative to the centre column cx.
+template <bool WithSector>
+[[gnu::always_inline]] inline void paint_row(uint8_t* row, int screen_y, int64_t cx, int64_t w,
+                                             const Brush* brush, int64_t lo, int64_t hi,
+                                             uint8_t color, const AngleSector* sector,
+                                             const SectorRow& part, const ClipRect& clip) {
+  const int64_t reach = std::max(w, hi);
+  const int64_t xmin = std::max<int64_t>(-reach, clip.x0 - cx);
+  const int64_t xmax = std::min<int64_t>(reach, clip.x1 - cx);
+  if (xmin > xmax) return;
+  ColumnRange ranges[2] = {{xmin, xmax}, {0, -1}};
+  const int n = WithSector ? sector->ranges(part, xmin, xmax, ranges) : 1;
+  for (int i = 0; i < n; ++i) {
+    const int64_t a = ranges[i].lo, b = ranges[i].hi;
+    if (w >= 0) {
+      const int64_t f0 = std::max(a, -w), f1 = std::min(b, w);
+      if (f0 <= f1) {
+        fill_row_span(row, screen_y, static_cast<int>(cx + f0), static_cast<int>(cx + f1), *brush);
+      }
     }
-    return;
-  }
-  auto out = [&](int x0, int x1) { write_run(row, x0, x1, color, WriteMode::Copy); };
-  if (lo == 0) {
-    emit_run(e.centre.x, -hi, hi, up, sector, clip, out);
-  } else {
-    emit_run(e.centre.x, -hi, -lo, up, sector, clip, out);
-    emit_run(e.centre.x, lo, hi, up, sector, clip, out);
+    if (hi >= 0 && lo == 0) {
+      copy_part(row, cx, -hi, hi, a, b, color);
+    } else if (hi >= 0) {
+      copy_part(row, cx, -hi, -lo, a, b, color);
+      copy_part(row, cx, lo, hi, a, b, color);
+    }
   }
 }
 
@@ -183,7 +192,7 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
   const ClipRect& clip = canvas.clip;
   Outline outline(e, pen.thick);
   int64_t y0, y1;
-  if (!clipped_rows(e, outline.reach(), clip, y0, y1)) return;
+  if (!clipped_rows(e, outline.reach(), sector, clip, y0, y1)) return;
   int64_t d_lo, d_hi;
   offset_range(e.centre.y, y0, y1, d_lo, d_hi);
   outline.make_rows(d_lo, d_hi, scratch);
@@ -193,13 +202,21 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
     stroke_unclipped(e, outline, reach, pen.color, canvas.surface);
     return;
   }
+  Wedge wedge(sector, e.centre.y - y0);
   for (int64_t y = y0; y <= y1; ++y) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const SectorRow part = wedge.next();
     int64_t lo, hi;
     outline.row(d, lo, hi);
     if (hi < 0) continue;
-    stroke_row(canvas.surface.row(static_cast<int>(y)), e, lo, hi, e.centre.y - y, sector, clip,
-               pen.color);
+    uint8_t* row = canvas.surface.row(static_cast<int>(y));
+    if (sector != nullptr) {
+      paint_row<true>(row, static_cast<int>(y), e.centre.x, -1, nullptr, lo, hi, pen.color, sector,
+                      part, clip);
+    } else {
+      paint_row<false>(row, static_cast<int>(y), e.centre.x, -1, nullptr, lo, hi, pen.color, sector,
+                       part, clip);
+    }
   }
 }
 
@@ -210,7 +227,7 @@ void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, c
   // The outline reaches at least as far as the inside, which needs both radii.
   const int64_t reach = e.rx < 0 ? -1 : std::max(outline.reach(), e.ry);
   int64_t y0, y1;
-  if (!clipped_rows(e, reach, clip, y0, y1)) return;
+  if (!clipped_rows(e, reach, sector, clip, y0, y1)) return;
   int64_t d_lo, d_hi;
   offset_range(e.centre.y, y0, y1, d_lo, d_hi);
   outline.make_rows(d_lo, d_hi, scratch);
@@ -219,28 +236,23 @@ void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, c
     ellipse_half_widths(e.rx, e.ry, d_lo, d_hi, scratch.inside);
     inside = scratch.inside.data();
   }
+  Wedge wedge(sector, e.centre.y - y0);
   for (int64_t y = y0; y <= y1; ++y) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const int64_t up = e.centre.y - y;
+    const SectorRow part = wedge.next();
     uint8_t* row = canvas.surface.row(static_cast<int>(y));
     int64_t lo, hi;
     outline.row(d, lo, hi);
     // The outline covers the inside from lo outwards: fill only what it leaves.
     const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
-    if (w >= 0) {
-      const int screen_y = static_cast<int>(y);
-      emit_run(e.centre.x, -w, w, up, sector, clip,
-               [&](int x0, int x1) { fill_row_span(row, screen_y, x0, x1, brush); });
+    if (sector != nullptr) {
+      paint_row<true>(row, static_cast<int>(y), e.centre.x, w, &brush, lo, hi, pen.color, sector,
+                      part, clip);
+    } else {
+      paint_row<false>(row, static_cast<int>(y), e.centre.x, w, &brush, lo, hi, pen.color, sector,
+                       part, clip);
     }
-    if (hi >= 0) stroke_row(row, e, lo, hi, up, sector, clip, pen.color);
   }
-}
-
-ScreenPoint ellipse_point(const EllipseShape& e, int64_t degrees) {
-  double c, s;
-  unit_direction(degrees, c, s);
-  return {e.centre.x + std::llround(c * static_cast<double>(e.rx)),
-          e.centre.y - std::llround(s * static_cast<double>(e.ry))};
 }
 
 }  // namespace brix::gfx

@@ -28,7 +28,4 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
 void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
                              const Pen& pen, const Canvas& canvas, CurveScratch& scratch);
 
-// The screen point of the ellipse at a whole angle, rounded to the nearest pixel.
-ScreenPoint ellipse_point(const EllipseShape& e, int64_t degrees);
-
 }  // namespace brix::gfx

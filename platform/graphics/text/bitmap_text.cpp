@@ -43,38 +43,66 @@ inline void put8(uint8_t* p, uint8_t bits, uint64_t color8) {
   std::memcpy(p, &v, 8);
 }
 
-// Callers have checked that the cell lies inside the surface.
-void blit_horizontal(const GlyphBits& g, int left, int top, int n, uint8_t color) {
-  Surface& surf = state().surface;
+// The dots of a glyph that are lit: columns c0..c1 and rows r0..r1 of its cell; empty (c0 >
+// c1) for a blank glyph.
+struct InkBox {
+  int c0 = 1, r0 = 1, c1 = 0, r1 = 0;
+  bool empty() const { return c0 > c1; }
+};
+
+InkBox ink_box(const GlyphBits& g) {
+  uint16_t columns = 0;
+  InkBox box;
+  for (int r = 0; r < g.lines; ++r) {
+    const uint16_t bits = g.row(r);
+    if (!bits) continue;
+    if (!columns) box.r0 = r;
+    box.r1 = r;
+    columns |= bits;
+  }
+  if (!columns) return box;
+  box.c0 = std::countl_zero(columns);
+  box.c1 = 15 - std::countr_zero(columns);
+  return box;
+}
+
+// Draws the glyph with its cell's top left at (left, top). A cell inside the surface is
+// written eight dots at a time; otherwise only the lit dots are written, and callers have
+// checked that those lie inside the surface.
+void blit_horizontal(Surface& surf, const GlyphBits& g, int64_t left, int64_t top, int n,
+                     uint8_t color, bool cell_inside) {
+  const uint64_t color8 = color * uint64_t{0x0101010101010101};
   for (int r = 0; r < g.lines; ++r) {
     const uint16_t bits = g.row(r);
     if (!bits) continue;
     for (int dy = 0; dy < n; ++dy) {
-      uint8_t* p = surf.row(top + r * n + dy) + left;
-      if (n == 1) {
-        const uint64_t color8 = color * uint64_t{0x0101010101010101};
+      uint8_t* row = surf.row(static_cast<int>(top + r * n + dy));
+      if (cell_inside && n == 1) {
+        uint8_t* p = row + left;
         put8(p, static_cast<uint8_t>(bits >> 8), color8);
         if (g.columns == 16) put8(p + 8, static_cast<uint8_t>(bits & 0xFF), color8);
-      } else {
-        for (int c = 0; c < g.columns; ++c)
-          if (bits & (0x8000u >> c)) std::memset(p + c * n, color, static_cast<size_t>(n));
+        continue;
       }
+      for (int c = 0; c < g.columns; ++c)
+        if (bits & (0x8000u >> c))
+          std::memset(row + (left + int64_t{c} * n), color, static_cast<size_t>(n));
     }
   }
 }
 
 // The glyph turned 90 degrees counter-clockwise: its top faces left, its left faces down.
-// (left, bottom) is the cell's lower left corner on the screen. Callers have clipped.
-void blit_vertical(const GlyphBits& g, int left, int bottom, int n, uint8_t color) {
-  Surface& surf = state().surface;
+// (left, bottom) is the cell's lower left corner on the screen. Only lit dots are written;
+// callers have checked that they lie inside the surface.
+void blit_vertical(Surface& surf, const GlyphBits& g, int64_t left, int64_t bottom, int n,
+                   uint8_t color) {
   for (int r = 0; r < g.lines; ++r) {
     const uint16_t bits = g.row(r);
     if (!bits) continue;
     for (int c = 0; c < g.columns; ++c) {
       if (!(bits & (0x8000u >> c))) continue;
       for (int dy = 0; dy < n; ++dy) {
-        uint8_t* p = surf.row(bottom - c * n - dy) + left + r * n;
-        std::memset(p, color, static_cast<size_t>(n));
+        uint8_t* row = surf.row(static_cast<int>(bottom - int64_t{c} * n - dy));
+        std::memset(row + (left + int64_t{r} * n), color, static_cast<size_t>(n));
       }
     }
   }
@@ -102,7 +130,8 @@ bool disjoint(const ClipRect& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 }  // namespace
 
 void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uint8_t color,
-                      const ClipRect& clip) {
+                      const Canvas& canvas) {
+  const ClipRect& clip = canvas.clip;
   if (clip.empty()) return;
   const int n = r.pixel_size;
   const int64_t width = text_width_px(r, s);
@@ -122,8 +151,15 @@ void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uin
       const int64_t cx = left + along, cy = top + height - g.lines * n;  // on the bottom line
       along += int64_t{g.columns} * n;
       if (cx > clip.x1) break;
-      if (inside(clip, cx, cy, cx + g.columns * n - 1, cy + g.lines * n - 1))
-        blit_horizontal(g, static_cast<int>(cx), static_cast<int>(cy), n, color);
+      if (inside(clip, cx, cy, cx + g.columns * n - 1, cy + g.lines * n - 1)) {
+        blit_horizontal(canvas.surface, g, cx, cy, n, color, true);
+        continue;
+      }
+      const InkBox ink = ink_box(g);
+      if (!ink.empty() &&
+          inside(clip, cx + int64_t{ink.c0} * n, cy + int64_t{ink.r0} * n,
+                 cx + int64_t{ink.c1 + 1} * n - 1, cy + int64_t{ink.r1 + 1} * n - 1))
+        blit_horizontal(canvas.surface, g, cx, cy, n, color, false);
     }
     return;
   }
@@ -140,8 +176,10 @@ void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uin
     const int64_t cb = bottom - along, cl = left + height - g.lines * n;  // glyph bottoms right
     along += int64_t{g.columns} * n;
     if (cb < clip.y0) break;
-    if (inside(clip, cl, cb - (g.columns * n - 1), cl + g.lines * n - 1, cb))
-      blit_vertical(g, static_cast<int>(cl), static_cast<int>(cb), n, color);
+    const InkBox ink = ink_box(g);
+    if (!ink.empty() && inside(clip, cl + int64_t{ink.r0} * n, cb - (int64_t{ink.c1 + 1} * n - 1),
+                               cl + int64_t{ink.r1 + 1} * n - 1, cb - int64_t{ink.c0} * n))
+      blit_vertical(canvas.surface, g, cl, cb, n, color);
   }
 }
 

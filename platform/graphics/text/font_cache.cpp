@@ -19,6 +19,11 @@ constexpr const char* kFontFiles[] = {nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.
 constexpr int kFontCount = sizeof kFontFiles / sizeof kFontFiles[0];
 static_assert(kFontCount == kFontNumbers, "a file name for every stroked font number");
 
+bool is_user_font(int font) {
+  return font >= kFirstUserFont &&
+         font - kFirstUserFont < static_cast<int>(context().user_fonts.size());
+}
+
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
@@ -37,9 +42,28 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
   return data;
 }
 
+// The file's bytes: a user font by the name the program gave, then in the driver path; a
+// registered font from its linked-in copy; the others from the driver path, then by name.
+std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
+  const std::string& dir = state().driver_path;
+  std::optional<std::vector<uint8_t>> bytes;
+  if (is_user_font(font)) {
+    bytes = read_file(name);
+    if (!bytes && !dir.empty()) bytes = read_file(join_path(dir, name));
+    return bytes;
+  }
+  const std::span<const uint8_t> linked = context().linked_fonts[static_cast<size_t>(font)];
+  if (!linked.empty()) return std::vector<uint8_t>(linked.begin(), linked.end());
+  bytes = read_file(join_path(dir, name));
+  if (!bytes && !dir.empty()) bytes = read_file(name);
+  return bytes;
+}
+
 }  // namespace
 
 const char* stroked_font_file(int font) {
+  if (is_user_font(font))
+    return context().user_fonts[static_cast<size_t>(font - kFirstUserFont)].c_str();
   return font >= 1 && font < kFontCount ? kFontFiles[font] : nullptr;
 }
 
@@ -48,11 +72,9 @@ int ensure_stroked_font(int font) {
   if (!name) return grInvalidFontNum;
   auto& slot = context().session.fonts[static_cast<size_t>(font)];
   if (slot) return grOk;
-  const std::string& dir = state().driver_path;
   try {
     state().font_file = name;
-    auto bytes = read_file(join_path(dir, name));
-    if (!bytes && !dir.empty()) bytes = read_file(name);
+    auto bytes = font_bytes(font, name);
     if (!bytes) return grFontNotFound;
     auto decoded = decode_chr_file(*bytes);
     if (!decoded) return grInvalidFont;
@@ -64,7 +86,7 @@ int ensure_stroked_font(int font) {
 }
 
 LoadedFont* loaded_font(int font) {
-  if (font < 1 || font >= kFontCount) return nullptr;
+  if (font < 1 || font >= kFontSlots) return nullptr;
   auto& slot = context().session.fonts[static_cast<size_t>(font)];
   return slot ? &*slot : nullptr;
 }

@@ -1,15 +1,17 @@
-// The stroked fonts 1-10, loaded from their files on first use and kept in the session's font
-// slots until closegraph.
+// The stroked fonts 1-10 and those of installuserfont, loaded from their files (or the copies
+// registerbgifont chose) on first use and kept in the session's font slots until closegraph.
 #pragma once
 
 #include "platform/graphics/text/stroked_font.h"
 
 namespace brix::gfx {
 
-// File name of a stroked font number (1-10), e.g. "TRIP.CHR".
+// File name of a stroked font number (1-10, or one installuserfont gave), e.g. "TRIP.CHR";
+// nullptr for any other number.
 const char* stroked_font_file(int font);
 
-// Loads font 1-10 if needed, from the driver path and then the current directory.
+// Loads the font if needed: font 1-10 from the driver path and then the current directory (or
+// from its registered copy), a user font from its name and then the driver path.
 // Returns grOk, grFontNotFound (also for a file that is not a regular file), grInvalidFont
 // or grNoFontMem.
 int ensure_stroked_font(int font);

@@ -39,16 +39,15 @@ int clamp_to_int(int64_t v) {
 }
 
 void draw_text_at(int x, int y, const char* text) {
-  State& s = state();
   const ResolvedText r = current_text();
+  State& s = state();
+  const Canvas canvas = start_drawing_call(s);
   const int64_t sx = int64_t{s.viewport.left} + x, sy = int64_t{s.viewport.top} + y;
-  const ClipRect clip = active_clip();
   const uint8_t color = static_cast<uint8_t>(s.color);
   if (r.font)
-    draw_stroked_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, clip);
+    draw_stroked_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, canvas.clip);
   else
-    draw_bitmap_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, clip);
-  ++s.content_serial;
+    draw_bitmap_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, canvas);
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void draw_text_at(int x, int y, const char* text) {
 using brix::gfx::state;
 
 void settextstyle(int font, int direction, int charsize) {
-  if (font < DEFAULT_FONT || font > BOLD_FONT) {
+  if (font < DEFAULT_FONT || (font != DEFAULT_FONT && !brix::gfx::stroked_font_file(font))) {
     brix::gfx::set_error(grInvalidFontNum);
     return;
   }

@@ -12,7 +12,11 @@ void reset_graphics() {
   s.error = grOk;
   s.driver_file.clear();
   s.font_file.clear();
-  gfx::context().user_drivers.clear();
+  gfx::Context& c = gfx::context();
+  c.user_drivers.clear();
+  c.user_fonts.clear();
+  c.linked_fonts = {};
+  c.graph_buf_size = gfx::Context{}.graph_buf_size;
 }
 
 void fresh_screen(int width, int height, const std::string& font_dir) {

@@ -8,7 +8,8 @@
 namespace brix::test {
 
 // The graphics library as a new process finds it: no session, no error pending, no installed
-// drivers. The observer stays: it is the test program's wiring, not the test's.
+// drivers or fonts, no registered fonts. The observer stays: it is the test program's wiring, not
+// the test's.
 void reset_graphics();
 
 // The folder where the build puts the program, its driver file and its font files.

@@ -1,0 +1,144 @@
+#include "platform/dos/interrupt_vectors.h"
+
+#include <dos.h>
+#include <time.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/conio/console_access.h"
+#include "platform/display/display.h"
+
+namespace {
+
+constexpr int kTimer = 0x08, kKeyboard = 0x09, kUserTick = 0x1C;
+constexpr double kPitHertz = 1193182.0;
+// At most this many timer interrupts at once, after a long wait (a minute at the normal rate).
+constexpr int64_t kMostTicksAtOnce = 1092;
+
+void no_handler() {}
+
+// The BIOS's own timer handler calls the user tick, as on the PC.
+void bios_timer() {
+  const brix_interrupt_handler tick = brix_getvect(kUserTick);
+  tick();
+}
+
+using Table = std::array<brix_interrupt_handler, 256>;
+
+const Table& defaults() {
+  static const Table t = [] {
+    Table d{};
+    d.fill(reinterpret_cast<brix_interrupt_handler>(&no_handler));
+    d[kTimer] = reinterpret_cast<brix_interrupt_handler>(&bios_timer);
+    return d;
+  }();
+  return t;
+}
+
+struct Vectors {
+  Table handler = defaults();
+  bool taken(int n) const {
+    return handler[static_cast<size_t>(n)] != defaults()[static_cast<size_t>(n)];
+  }
+};
+
+Vectors& vectors() {
+  static Vectors v;
+  return v;
+}
+
+uint8_t g_keyboard_port = 0;
+std::vector<uint8_t> g_polled_codes;  // codes not yet read by a program that polls the port
+unsigned g_timer_divisor = 65536;
+bool g_timing = false;
+int64_t g_timer_start_ns = 0;
+int64_t g_ticks_delivered = 0;
+bool g_running = false;  // a handler is running: its own waits start nothing new
+
+int64_t now_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+void restart_timer() {
+  g_timer_start_ns = now_ns();
+  g_ticks_delivered = 0;
+}
+
+void run_keyboard() {
+  brix::display::Display& d = brix::display::active();
+  d.want_scan_codes(true);  // the display may have changed since setvect
+  std::vector<uint8_t> codes;
+  d.take_scan_codes(codes);
+  for (const uint8_t code : codes) {
+    g_keyboard_port = code;
+    vectors().handler[kKeyboard]();
+  }
+}
+
+void run_timer() {
+  const double elapsed = static_cast<double>(now_ns() - g_timer_start_ns) / 1e9;
+  const auto due = static_cast<int64_t>(elapsed * kPitHertz / g_timer_divisor);
+  int64_t count = due - g_ticks_delivered;
+  if (count > kMostTicksAtOnce) count = kMostTicksAtOnce;
+  g_ticks_delivered = due;
+  for (int64_t i = 0; i < count; ++i) vectors().handler[kTimer]();
+}
+
+}  // namespace
+
+namespace brix::dos {
+
+void run_due_interrupts() {
+  if (g_running) return;
+  g_running = true;
+  if (vectors().taken(kKeyboard)) run_keyboard();
+  if (g_timing) run_timer();
+  g_running = false;
+}
+
+uint8_t keyboard_port() {
+  if (!vectors().taken(kKeyboard) && !g_running) {
+    // Each read takes the next code, as a keyboard that is read fast enough gives them.
+    if (g_polled_codes.empty()) {
+      display::Display& d = display::active();
+      d.want_scan_codes(true);
+      d.key_waiting();
+      d.take_scan_codes(g_polled_codes);
+    }
+    if (!g_polled_codes.empty()) {
+      g_keyboard_port = g_polled_codes.front();
+      g_polled_codes.erase(g_polled_codes.begin());
+    }
+  }
+  return g_keyboard_port;
+}
+
+void set_timer_divisor(unsigned divisor) {
+  g_timer_divisor = divisor == 0 || divisor > 65536 ? 65536 : divisor;
+  restart_timer();
+}
+
+}  // namespace brix::dos
+
+extern "C" {
+
+brix_interrupt_handler brix_getvect(int interruptno) {
+  return vectors().handler[static_cast<size_t>(interruptno & 0xFF)];
+}
+
+void setvect(int interruptno, brix_interrupt_handler isr) {
+  Vectors& v = vectors();
+  const size_t n = static_cast<size_t>(interruptno & 0xFF);
+  // A null handler would crash at the next interrupt: the default one takes its place.
+  v.handler[n] = isr != nullptr ? isr : defaults()[n];
+  if (n == kKeyboard) brix::display::active().want_scan_codes(v.taken(kKeyboard));
+  const bool timing = v.taken(kTimer) || v.taken(kUserTick);
+  if (timing && !g_timing) restart_timer();
+  g_timing = timing;
+  brix::conio::set_wait_hook(&brix::dos::run_due_interrupts);
+}
+
+}  // extern "C"
