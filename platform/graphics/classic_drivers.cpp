@@ -16,6 +16,7 @@ struct ClassicMode {
   Shown shown;
   int max_color;
   std::vector<uint8_t> colours;
+  bool ega_palette = false;
 };
 
 struct ClassicDriver {
@@ -47,8 +48,8 @@ const ClassicDriver& table(int driver) {
         {"MCGAC3", k320x200, 3, kCga3},
         {"MCGAMED", k640x400, 1, kMono},
         {"MCGAHI", k640x480, 1, kMono}}},
-      {"EGAVGA", 0, {{"EGALO", k640x400, 15, {}}, {"EGAHI", k640x400, 15, {}}}},
-      {"EGAVGA", 0, {{"EGA64LO", k640x400, 15, {}}, {"EGA64HI", k640x400, 3, {}}}},
+      {"EGAVGA", 0, {{"EGALO", k640x400, 15, {}, true}, {"EGAHI", k640x400, 15, {}, true}}},
+      {"EGAVGA", 0, {{"EGA64LO", k640x400, 15, {}, true}, {"EGA64HI", k640x400, 3, {}, true}}},
       {"EGAVGA",
        EGAMONOHI,
        {{"", k640x400, 1, kMono},
@@ -67,7 +68,9 @@ const ClassicDriver& table(int driver) {
         {"ATT400HI", k640x400, 1, kMono}}},
       {"EGAVGA",
        0,
-       {{"VGALO", k640x400, 15, {}}, {"VGAMED", k640x400, 15, {}}, {"VGAHI", k640x480, 15, {}}}},
+       {{"VGALO", k640x400, 15, {}, true},
+        {"VGAMED", k640x400, 15, {}, true},
+        {"VGAHI", k640x480, 15, {}, true}}},
       {"PC3270", 0, {{"PC3270HI", k800x600, 1, kMono}}},
   };
   return drivers[driver - CGA];
@@ -92,6 +95,7 @@ DriverInfo classic_driver(int driver) {
     mode.name = std::string(m.name) + " " + mode.name;
     mode.max_color = m.max_color;
     mode.colours = m.colours;
+    mode.ega_palette = m.ega_palette;
     d.modes.push_back(mode);
   }
   return d;

@@ -39,6 +39,8 @@ const char* message_for(int code) {
       return "Font file invalid";
     case grInvalidFontNum:
       return "Font number invalid";
+    case grInvalidDeviceNum:
+      return "Device number invalid";
     case grInvalidVersion:
       return "Driver file of another version";
     default:

@@ -1,8 +1,10 @@
 // Palette calls with 256-colour semantics: colour values name entries of the default palette.
+// The classic EGA and VGA sixteen-colour modes keep theirs (ega_palette.h).
 #include "platform/graphics/palette.h"
 
 #include <graphics.h>
 #include "platform/graphics/default_palette.h"
+#include "platform/graphics/ega_palette.h"
 
 namespace brix::gfx {
 
@@ -29,6 +31,20 @@ bool leaves_unchanged(signed char value) {
   return value == -1;
 }
 
+bool valid_ega_value(int v) {
+  return v >= 0 && v < kEgaValues;
+}
+
+void set_all_ega(const palettetype& palette) {
+  const int given = palette.size < MAXCOLORS + 1 ? palette.size : MAXCOLORS + 1;
+  for (int i = 0; i < given; ++i) {
+    const signed char v = palette.colors[i];
+    if (!leaves_unchanged(v) && !valid_ega_value(v)) return set_error(grError);  // none is set
+  }
+  for (int i = 0; i < given; ++i)
+    if (!leaves_unchanged(palette.colors[i])) set_ega_entry(state(), i, palette.colors[i]);
+}
+
 }  // namespace
 
 void getpalette(palettetype* palette) {
@@ -44,8 +60,12 @@ palettetype* getdefaultpalette() {
 }
 
 void setpalette(int colornum, int color) {
-  if (!valid_entry(colornum) || !valid_entry(color)) return set_error(grError);
   State& s = state();
+  if (ega_palette_in_force()) {
+    if (colornum < 0 || colornum > MAXCOLORS || !valid_ega_value(color)) return set_error(grError);
+    return set_ega_entry(s, colornum, color);
+  }
+  if (!valid_entry(colornum) || !valid_entry(color)) return set_error(grError);
   s.palette[static_cast<size_t>(colornum)] = default_palette()[static_cast<size_t>(color)];
   if (colornum <= MAXCOLORS) s.palette16.colors[colornum] = static_cast<signed char>(color);
   ++s.palette_serial;
@@ -53,6 +73,7 @@ void setpalette(int colornum, int color) {
 
 void setallpalette(const palettetype* palette) {
   if (palette == nullptr) return set_error(grError);
+  if (ega_palette_in_force()) return set_all_ega(*palette);
   State& s = state();
   const Palette256& defaults = default_palette();
   // The record holds sixteen numbers whatever its size says; entries past them take defaults.
@@ -78,6 +99,8 @@ void setrgbpalette(int colornum, int red, int green, int blue) {
     return static_cast<uint8_t>((six << 2) | (six >> 4));
   };
   State& s = state();
-  s.palette[static_cast<size_t>(colornum)] = {widen(red), widen(green), widen(blue)};
+  const Rgb colour{widen(red), widen(green), widen(blue)};
+  if (ega_palette_in_force() && colornum < kEgaValues) return set_ega_dac(s, colornum, colour);
+  s.palette[static_cast<size_t>(colornum)] = colour;
   ++s.palette_serial;
 }

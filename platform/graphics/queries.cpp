@@ -1,5 +1,6 @@
 // Read-only views of the state, and the background colour.
 #include <graphics.h>
+#include "platform/graphics/ega_palette.h"
 #include "platform/graphics/palette.h"
 #include "platform/graphics/state.h"
 
@@ -98,6 +99,11 @@ int gety() {
 
 void setbkcolor(int color) {
   State& s = state();
+  if (ega_palette_in_force()) {  // a colour number 0-15: entry 0 takes its classic EGA value
+    if (color < 0 || color > MAXCOLORS) return set_error(grError);
+    s.bkcolor = color;
+    return set_ega_entry(s, 0, default_ega_value(color));
+  }
   if (color < 0 || color > 255) return set_error(grError);
   s.bkcolor = color;
   // Pixels of colour 0 are the background: entry 0 shows the chosen colour.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/default_palette.h"
+#include "platform/graphics/ega_palette.h"
 
 namespace brix::gfx {
 namespace {
@@ -100,6 +101,7 @@ void reset_settings() {
       s.palette[i] = defaults[mode->colours[i]];
       s.palette16.colors[i] = static_cast<signed char>(mode->colours[i]);
     }
+    if (mode->ega_palette) reset_ega_palette(s);
   }
   ++s.palette_serial;
 }

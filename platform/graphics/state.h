@@ -41,6 +41,9 @@ struct ModeInfo {
   // The default-palette entries colours 0, 1, ... of the mode show on entry (a classic
   // four-colour palette, say); empty: the driver's palette as it is.
   std::vector<uint8_t> colours = {};
+  // The classic EGA and VGA sixteen-colour palette: entries hold EGA colour values 0-63, which
+  // name DAC registers (see ega_palette.h); false: entries name colours of the 256.
+  bool ega_palette = false;
 };
 
 // Numbers installuserdriver hands out: kFirstUserDriver upwards, after the classic built-in
@@ -112,11 +115,12 @@ struct State {
   // page neither drawn to nor shown since the mode was entered has none.
   std::array<Surface, kPageCount> pages;
   int active_page = 0;
-  int visual_page = 0;          // the page displays show
-  Palette256 palette{};         // the live palette
-  palettetype palette16{};      // what getpalette reports
-  uint32_t content_serial = 0;  // bumped by anything that changes pixels
-  uint32_t palette_serial = 0;  // bumped by anything that changes the palette
+  int visual_page = 0;            // the page displays show
+  Palette256 palette{};           // the live palette
+  palettetype palette16{};        // what getpalette reports
+  std::array<Rgb, 64> ega_dac{};  // the DAC registers EGA colour values name (ega_palette modes)
+  uint32_t content_serial = 0;    // bumped by anything that changes pixels
+  uint32_t palette_serial = 0;    // bumped by anything that changes the palette
 
   Viewport viewport{0, 0, -1, -1, true};  // empty until a mode gives the surface a size
   int cp_x = 0, cp_y = 0;                 // current position, viewport-relative

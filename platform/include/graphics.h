@@ -38,6 +38,7 @@ enum graphics_errors {
   grIOerror = -12,
   grInvalidFont = -13,
   grInvalidFontNum = -14,
+  grInvalidDeviceNum = -15,
   grInvalidVersion = -18
 };
 
@@ -147,6 +148,28 @@ enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
 
 /* The colours 0-15 (BLACK ... WHITE) come from brix_colors.h, shared with conio.h. */
 #define MAXCOLORS 15
+
+/* EGA colour values for setpalette in the EGA and VGA sixteen-colour modes, whose palette
+ * entries hold such values (bits rgbRGB) and name DAC registers that setrgbpalette changes.
+ * getpalette reports them; colour 6 starts as EGA_BROWN, 8-15 as EGA_DARKGRAY-EGA_WHITE. */
+enum EGA_colors {
+  EGA_BLACK = 0,
+  EGA_BLUE = 1,
+  EGA_GREEN = 2,
+  EGA_CYAN = 3,
+  EGA_RED = 4,
+  EGA_MAGENTA = 5,
+  EGA_LIGHTGRAY = 7,
+  EGA_BROWN = 20,
+  EGA_DARKGRAY = 56,
+  EGA_LIGHTBLUE = 57,
+  EGA_LIGHTGREEN = 58,
+  EGA_LIGHTCYAN = 59,
+  EGA_LIGHTRED = 60,
+  EGA_LIGHTMAGENTA = 61,
+  EGA_YELLOW = 62,
+  EGA_WHITE = 63
+};
 
 /* ---- records -------------------------------------------------------------- */
 
@@ -290,7 +313,8 @@ void clearviewport(void);
 
 /* Colour of lines, outlines and text (its low 8 bits). */
 void setcolor(int color);
-/* Entry 0 takes the default colour of entry color (0-255; others record grError). */
+/* Entry 0 takes the default colour of entry color (0-255; others record grError). In the EGA
+ * and VGA sixteen-colour modes: colour number 0-15, entry 0 takes its classic EGA value. */
 void setbkcolor(int color);
 /* Style 0-4 (4 draws upattern, most significant bit first); thickness 1 or 3. */
 void setlinestyle(int linestyle, unsigned upattern, int thickness);
@@ -342,7 +366,11 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 
 /* Font 0 is built in; fonts 1-10 load on first use from the driver path (TRIP, LITT, SANS,
    GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR) or from the copy given to registerbgifont;
-   numbers from installuserfont from their files; other numbers record grInvalidFontNum. */
+   numbers from installuserfont from their files; other numbers record grInvalidFontNum.
+   charsize 1-10 (larger ones are 10): font 0 draws each dot as charsize x charsize pixels;
+   stroked fonts scale their design size, charsize 4, by 1/2, 5/8, 4/5, 1, 5/4, 3/2, 2, 5/2,
+   3, 4, so every step is at least a fifth larger than the one before; 0 is the scale of
+   setusercharsize. */
 void settextstyle(int font, int direction, int charsize);
 /* Installs a stroked font file of the classic layout, read when settextstyle first asks for
    it (then from the driver path if the name alone finds nothing); the same name again gives
@@ -396,12 +424,15 @@ int registerfarbgifont(void* font);
 
 /* ---- palette and images --------------------------------------------------- */
 
-/* Entry colornum takes the default colour of entry color (both 0-255, else grError). */
+/* Entry colornum takes the default colour of entry color (both 0-255, else grError). In the EGA
+ * and VGA sixteen-colour modes: entry 0-15 takes EGA colour value 0-63 (EGA_colors). */
 void setpalette(int colornum, int color);
 /* Sets the first size (at most 16) entries from the record, -1 leaving one unchanged, and
- * every other entry to its default. */
+ * every other entry to its default. In the EGA and VGA sixteen-colour modes the values are EGA
+ * colour values, other entries stay, and one value out of 0-63 refuses the whole record. */
 void setallpalette(const palettetype* palette);
-/* Sets an entry from 6-bit DAC intensities (0-63). */
+/* Sets an entry from 6-bit DAC intensities (0-63). In the EGA and VGA sixteen-colour modes
+ * colornum 0-63 is a DAC register: every entry holding that EGA value shows the colour. */
 void setrgbpalette(int colornum, int red, int green, int blue);
 /* Stores the rectangle (viewport-relative) as width-1, height-1 (16-bit each) and the pixels;
  * pixels off the screen read as 0. */
