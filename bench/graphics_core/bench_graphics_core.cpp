@@ -86,13 +86,20 @@ void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
 }
 BENCHMARK(BM_PutGetPixelPairs_ArrayStore)->Unit(benchmark::kMicrosecond);
 
-void put_images(benchmark::State& st, int op) {
+// The saucer as getimage stores it: width - 1 and height - 1, then the rows.
+std::vector<uint8_t> saucer_image() {
   brix::test::fresh_screen(kWidth, kHeight);
   const std::vector<uint8_t> px = saucer_pixels();
   std::vector<uint8_t> image(imagesize(0, 0, kImageW - 1, kImageH - 1));
   for (int y = 0; y < kImageH; ++y)
     for (int x = 0; x < kImageW; ++x) putpixel(x, y, px[static_cast<size_t>(y * kImageW + x)]);
   getimage(0, 0, kImageW - 1, kImageH - 1, image.data());
+  return image;
+}
+
+void put_images(benchmark::State& st, int op) {
+  const std::vector<uint8_t> image = saucer_image();
+  brix::test::fresh_screen(kWidth, kHeight);
   const std::vector<Point> at = positions(kPuts, kWidth - kImageW, kHeight - kImageH);
   for (auto _ : st) {
     for (const Point& p : at) putimage(p.x, p.y, image.data(), op);
@@ -106,22 +113,24 @@ void BM_PutImageCopy_Ours(benchmark::State& st) {
 }
 BENCHMARK(BM_PutImageCopy_Ours)->Unit(benchmark::kMicrosecond);
 
-// The same image rows into the frame, each row a memcpy (or an exclusive-or loop); every put
-// lies inside the frame.
+// The same image rows into the frame, each row a memcpy (or an exclusive-or loop), the size
+// read from the image as a put must; every put lies inside the frame.
 void put_rows(benchmark::State& st, bool exclusive_or) {
+  const std::vector<uint8_t> image = saucer_image();
   brix::test::fresh_screen(kWidth, kHeight);
   uint8_t* frame = brix::gfx::state().surface.pixels.data();
-  const std::vector<uint8_t> px = saucer_pixels();
   const std::vector<Point> at = positions(kPuts, kWidth - kImageW, kHeight - kImageH);
   for (auto _ : st) {
     for (const Point& p : at) {
-      for (int y = 0; y < kImageH; ++y) {
-        uint8_t* dst = frame + static_cast<size_t>(p.y + y) * kWidth + p.x;
-        const uint8_t* src = px.data() + static_cast<size_t>(y) * kImageW;
+      const uint8_t* in = image.data();
+      const size_t width = (in[0] | in[1] << 8) + 1u, height = (in[2] | in[3] << 8) + 1u;
+      for (size_t y = 0; y < height; ++y) {
+        uint8_t* dst = frame + (p.y + y) * kWidth + p.x;
+        const uint8_t* src = in + 4 + y * width;
         if (exclusive_or) {
-          for (int x = 0; x < kImageW; ++x) dst[x] ^= src[x];
+          for (size_t x = 0; x < width; ++x) dst[x] ^= src[x];
         } else {
-          std::memcpy(dst, src, kImageW);
+          std::memcpy(dst, src, width);
         }
       }
     }

@@ -30,24 +30,25 @@ bool storable(const ImageRect& r) {
 }
 
 // The one place where put operations meet pixels: n pixels of src onto dst.
-void put_span(uint8_t* dst, const uint8_t* src, size_t n, int op) {
-  switch (op) {
-    case COPY_PUT:
-      std::memmove(dst, src, n);
-      break;
-    case XOR_PUT:
-      for (size_t i = 0; i < n; ++i) dst[i] ^= src[i];
-      break;
-    case OR_PUT:
-      for (size_t i = 0; i < n; ++i) dst[i] |= src[i];
-      break;
-    case AND_PUT:
-      for (size_t i = 0; i < n; ++i) dst[i] &= src[i];
-      break;
-    default:  // NOT_PUT
-      for (size_t i = 0; i < n; ++i) dst[i] = static_cast<uint8_t>(~src[i]);
-      break;
+template <int Op>
+inline void put_span(uint8_t* dst, const uint8_t* src, size_t n) {
+  if constexpr (Op == COPY_PUT) {
+    std::memcpy(dst, src, n);  // the image is the program's memory, never the frame
+  } else {
+    for (size_t i = 0; i < n; ++i) {
+      if constexpr (Op == XOR_PUT) dst[i] ^= src[i];
+      if constexpr (Op == OR_PUT) dst[i] |= src[i];
+      if constexpr (Op == AND_PUT) dst[i] &= src[i];
+      if constexpr (Op == NOT_PUT) dst[i] = static_cast<uint8_t>(~src[i]);
+    }
   }
+}
+
+// Rows of the image onto rows of the surface, the operation chosen once.
+template <int Op>
+void put_rows(uint8_t* dst, size_t dst_stride, const uint8_t* src, size_t src_stride, size_t n,
+              size_t rows) {
+  for (size_t r = 0; r < rows; ++r, dst += dst_stride, src += src_stride) put_span<Op>(dst, src, n);
 }
 
 }  // namespace
@@ -119,6 +120,19 @@ void putimage(int left, int top, const void* bitmap, int op) {
   const auto stride = static_cast<size_t>(width);
   const uint8_t* src =
       in + kHeaderSize + static_cast<size_t>(cy0 - sy0) * stride + static_cast<size_t>(cx0 - sx0);
-  for (long long sy = cy0; sy <= cy1; ++sy, src += stride)
-    put_span(canvas.surface.row(static_cast<int>(sy)) + cx0, src, n, op);
+  uint8_t* dst = canvas.surface.row(static_cast<int>(cy0)) + cx0;
+  const auto dst_stride = static_cast<size_t>(canvas.surface.width);
+  const auto rows = static_cast<size_t>(cy1 - cy0 + 1);
+  switch (op) {
+    case COPY_PUT:
+      return put_rows<COPY_PUT>(dst, dst_stride, src, stride, n, rows);
+    case XOR_PUT:
+      return put_rows<XOR_PUT>(dst, dst_stride, src, stride, n, rows);
+    case OR_PUT:
+      return put_rows<OR_PUT>(dst, dst_stride, src, stride, n, rows);
+    case AND_PUT:
+      return put_rows<AND_PUT>(dst, dst_stride, src, stride, n, rows);
+    default:
+      return put_rows<NOT_PUT>(dst, dst_stride, src, stride, n, rows);
+  }
 }

@@ -366,7 +366,11 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 
 /* Font 0 is built in; fonts 1-10 load on first use from the driver path (TRIP, LITT, SANS,
    GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD .CHR) or from the copy given to registerbgifont;
-   numbers from installuserfont from their files; other numbers record grInvalidFontNum. */
+   numbers from installuserfont from their files; other numbers record grInvalidFontNum.
+   charsize 1-10 (larger ones are 10): font 0 draws each dot as charsize x charsize pixels;
+   stroked fonts scale their design size, charsize 4, by 1/2, 5/8, 4/5, 1, 5/4, 3/2, 2, 5/2,
+   3, 4, so every step is at least a fifth larger than the one before; 0 is the scale of
+   setusercharsize. */
 void settextstyle(int font, int direction, int charsize);
 /* Installs a stroked font file of the classic layout, read when settextstyle first asks for
    it (then from the driver path if the name alone finds nothing); the same name again gives

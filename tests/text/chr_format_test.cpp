@@ -60,17 +60,19 @@ TEST(ChrFormat, RoundTripKeepsEveryField) {
 }
 
 TEST(ChrFormat, GeneratedFilesHoldThePrintableCodes) {
+  // Capitals of 16 pixels at the design size, the small font's 7 in units of half a pixel.
   const struct {
     const char* file;
-    int cap;
-  } files[] = {{"TRIP.CHR", 16}, {"LITT.CHR", 7},  {"SANS.CHR", 16}, {"GOTH.CHR", 16},
-               {"SCRI.CHR", 16}, {"SIMP.CHR", 16}, {"TSCR.CHR", 16}, {"LCOM.CHR", 16},
-               {"EURO.CHR", 16}, {"BOLD.CHR", 16}};
+    int cap, units_per_pixel;
+  } files[] = {{"TRIP.CHR", 16, 1}, {"LITT.CHR", 14, 2}, {"SANS.CHR", 16, 1}, {"GOTH.CHR", 16, 1},
+               {"SCRI.CHR", 16, 1}, {"SIMP.CHR", 16, 1}, {"TSCR.CHR", 16, 1}, {"LCOM.CHR", 16, 1},
+               {"EURO.CHR", 16, 1}, {"BOLD.CHR", 16, 1}};
   for (const auto& f : files) {
     SCOPED_TRACE(f.file);
     const auto font = decode_chr_file(read_run_file(f.file));
     ASSERT_TRUE(font);
     EXPECT_EQ(font->cap_height(), f.cap);
+    EXPECT_EQ(font->units_per_pixel, f.units_per_pixel);
     for (unsigned code = 32; code <= 126; ++code) {
       const auto* g = font->glyph(code);
       ASSERT_NE(g, nullptr) << code;
@@ -128,6 +130,26 @@ TEST(ChrFormat, DamagedFieldsAreRejected) {
   std::vector<uint8_t> endless(300, 'a');
   std::copy_n(good.begin(), 4, endless.begin());
   EXPECT_FALSE(decode_chr_file(endless));
+}
+
+// Fonts in units finer than pixels carry "BXU" and the number in the last four bytes of the
+// 0x80-byte file header, which files without it leave zero.
+TEST(ChrFormat, UnitsFinerThanPixelsAreMarkedInTheHeaderPadding) {
+  StrokedFont f = two_glyph_font();
+  const auto plain = encode_chr_file(f, "x");
+  EXPECT_EQ(plain[0x7C], 0);
+  EXPECT_EQ(decode_chr_file(plain)->units_per_pixel, 1);
+  f.units_per_pixel = 2;
+  auto marked = encode_chr_file(f, "x");
+  EXPECT_EQ(std::string(marked.begin() + 0x7C, marked.begin() + 0x7F), "BXU");
+  EXPECT_EQ(marked[0x7F], 2);
+  const auto back = decode_chr_file(marked);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->units_per_pixel, 2);
+  for (uint8_t bad : {0, 1, 9, 255}) {
+    marked[0x7F] = bad;
+    EXPECT_FALSE(decode_chr_file(marked)) << int{bad};
+  }
 }
 
 TEST(ChrFormat, TrailingBytesAreIgnoredButHugeFilesAreNot) {

@@ -42,9 +42,11 @@ TEST_F(TextMetrics, Font0WidthsCountUnitsOf8And16) {
 }
 
 TEST_F(TextMetrics, StrokedHeightsFollowTheSizeTable) {
-  // capitals and descenders: TRIP 16 + 5, LITT 7 + 2 at the design size 4
-  const int trip[] = {13, 16, 18, 21, 26, 32, 42, 53, 63, 84};
-  const int litt[] = {6, 7, 8, 9, 11, 14, 18, 23, 27, 36};
+  // Capitals and descenders: TRIP 16 + 5 units of one pixel at the design size 4, LITT 14 + 5
+  // units of half a pixel; sizes 1-10 scale the design size by 1/2, 5/8, 4/5, 1, 5/4, 3/2, 2,
+  // 5/2, 3, 4, rounding halves up.
+  const int trip[] = {11, 13, 17, 21, 26, 32, 42, 53, 63, 84};
+  const int litt[] = {5, 6, 8, 10, 12, 14, 19, 24, 29, 38};
   for (int size = 1; size <= 10; ++size) {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
     EXPECT_EQ(textheight("H"), trip[size - 1]) << size;

@@ -1,5 +1,5 @@
-// Writes the stroked font files from the Hershey glyph sets, scaled so that the capitals
-// are as high in font units as the design size (size 4) draws them in pixels.
+// Writes the stroked font files from the Hershey glyph sets, scaled to each font's capital
+// height in font units; the design size (size 4) draws units_per_pixel units as a pixel.
 //   make_stroked_fonts <hershey dir> <output dir>
 #include <algorithm>
 #include <cmath>
@@ -14,20 +14,22 @@
 namespace {
 
 struct FontPlan {
-  const char* file;    // output name
-  const char* name;    // four-character font name
-  const char* source;  // Hershey set
-  int cap_height;      // capitals in font units = pixels at the design size
+  const char* file;     // output name
+  const char* name;     // four-character font name
+  const char* source;   // Hershey set
+  int cap_height;       // capitals in font units
+  int units_per_pixel;  // font units per pixel at the design size
 };
 
 // Design heights: the title card, the character tables and the size ladders of the demo
-// must fit a 320x200 screen; the small font is shown at sizes 4-7 and kept small.
+// must fit a 320x200 screen. The small font is shown at sizes 4-7 and kept small, 7 pixels of
+// capitals at size 4, but in half-pixel units, so that its curves stay round when enlarged.
 constexpr FontPlan kPlans[] = {
-    {"TRIP.CHR", "TRIP", "rowmant", 16}, {"LITT.CHR", "LITT", "rowmans", 7},
-    {"SANS.CHR", "SANS", "futural", 16}, {"GOTH.CHR", "GOTH", "gothiceng", 16},
-    {"SCRI.CHR", "SCRI", "scripts", 16}, {"SIMP.CHR", "SIMP", "rowmans", 16},
-    {"TSCR.CHR", "TSCR", "scriptc", 16}, {"LCOM.CHR", "LCOM", "timesr", 16},
-    {"EURO.CHR", "EURO", "futuram", 16}, {"BOLD.CHR", "BOLD", "timesrb", 16},
+    {"TRIP.CHR", "TRIP", "rowmant", 16, 1}, {"LITT.CHR", "LITT", "rowmans", 14, 2},
+    {"SANS.CHR", "SANS", "futural", 16, 1}, {"GOTH.CHR", "GOTH", "gothiceng", 16, 1},
+    {"SCRI.CHR", "SCRI", "scripts", 16, 1}, {"SIMP.CHR", "SIMP", "rowmans", 16, 1},
+    {"TSCR.CHR", "TSCR", "scriptc", 16, 1}, {"LCOM.CHR", "LCOM", "timesr", 16, 1},
+    {"EURO.CHR", "EURO", "futuram", 16, 1}, {"BOLD.CHR", "BOLD", "timesrb", 16, 1},
 };
 
 // Glyphs a set draws as another character: the simplex and triplex roman sets and the
@@ -65,6 +67,7 @@ bool in_7bit_range(int v) {
 bool build_font(const std::vector<brix::tools::HersheyGlyph>& glyphs, const FontPlan& plan,
                 brix::gfx::StrokedFont* font, std::string* error) {
   font->name = plan.name;
+  font->units_per_pixel = plan.units_per_pixel;
   font->first_code = kFirstCode;
   font->cap_top = plan.cap_height;
   font->baseline = 0;

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/graphics/text/glyph_blit.h"
+
 namespace brix::gfx {
 namespace {
 
@@ -20,27 +22,6 @@ struct GlyphBits {
 GlyphBits glyph_of(const TextUnit& u) {
   if (u.pair) return {gb2312_glyph(u.lead, u.trail), 16, 16};
   return {kFont0Glyphs8[u.lead], 8, 8};
-}
-
-// For each byte of glyph bits, a mask with 0xFF in the bytes of the pixels it sets.
-struct ByteMasks {
-  uint64_t mask[256];
-  constexpr ByteMasks() : mask() {
-    for (int b = 0; b < 256; ++b)
-      for (int i = 0; i < 8; ++i)
-        if (b & (0x80 >> i)) mask[b] |= uint64_t{0xFF} << (8 * i);  // little-endian bytes
-  }
-};
-constexpr ByteMasks kByteMasks;
-static_assert(std::endian::native == std::endian::little, "pixel masks assume little-endian");
-
-// Eight pixels at once: keep the unset ones, colour the set ones.
-inline void put8(uint8_t* p, uint8_t bits, uint64_t color8) {
-  const uint64_t m = kByteMasks.mask[bits];
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  v = (v & ~m) | (color8 & m);
-  std::memcpy(p, &v, 8);
 }
 
 // The dots of a glyph that are lit: columns c0..c1 and rows r0..r1 of its cell; empty (c0 >
@@ -71,7 +52,7 @@ InkBox ink_box(const GlyphBits& g) {
 // checked that those lie inside the surface.
 void blit_horizontal(Surface& surf, const GlyphBits& g, int64_t left, int64_t top, int n,
                      uint8_t color, bool cell_inside) {
-  const uint64_t color8 = color * uint64_t{0x0101010101010101};
+  const uint64_t color8 = color_x8(color);
   for (int r = 0; r < g.lines; ++r) {
     const uint16_t bits = g.row(r);
     if (!bits) continue;

@@ -1,6 +1,7 @@
 #include "platform/graphics/text/chr_format.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace brix::gfx {
 namespace {
@@ -10,6 +11,11 @@ constexpr uint8_t kDescriptionEnd = 0x1A;
 constexpr uint16_t kHeaderSize = 0x80;
 constexpr size_t kStrokeHeaderSize = 16;
 constexpr uint8_t kStrokedSignature = '+';
+// Our mark in the file header's last four bytes, which the layout leaves as zero padding: a
+// font whose units are finer than the pixels its design size draws ("BXU" and the number of
+// units per pixel).
+constexpr uint8_t kUnitsMark[3] = {'B', 'X', 'U'};
+constexpr size_t kUnitsMarkSize = 4;
 
 // Bounds-checked little-endian reader over the file.
 class Reader {
@@ -71,6 +77,15 @@ std::optional<StrokedFont> decode_chr_file(std::span<const uint8_t> file) {
   const size_t data_size = r.u16(pos + 6);
   if (header_size < pos + 10) return std::nullopt;
   if (!r.has(header_size, data_size) || data_size < kStrokeHeaderSize) return std::nullopt;
+  int units_per_pixel = 1;
+  if (header_size >= pos + 10 + kUnitsMarkSize) {
+    const size_t mark = header_size - kUnitsMarkSize;
+    if (r.u8(mark) == kUnitsMark[0] && r.u8(mark + 1) == kUnitsMark[1] &&
+        r.u8(mark + 2) == kUnitsMark[2]) {
+      units_per_pixel = r.u8(mark + 3);
+      if (units_per_pixel < 2 || units_per_pixel > kMaxUnitsPerPixel) return std::nullopt;
+    }
+  }
 
   const size_t sh = header_size, data_end = header_size + data_size;
   if (r.u8(sh) != kStrokedSignature) return std::nullopt;
@@ -78,6 +93,7 @@ std::optional<StrokedFont> decode_chr_file(std::span<const uint8_t> file) {
   const int first = r.u8(sh + 4);
   const size_t strokes = sh + r.u16(sh + 5);
   StrokedFont font;
+  font.units_per_pixel = units_per_pixel;
   font.cap_top = r.s8(sh + 8);
   font.baseline = r.s8(sh + 9);
   font.descender = r.s8(sh + 10);
@@ -132,6 +148,11 @@ std::vector<uint8_t> encode_chr_file(const StrokedFont& font, const std::string&
   put16(out, pos, kHeaderSize);
   for (size_t i = 0; i < 4; ++i) out[pos + 2 + i] = i < font.name.size() ? font.name[i] : ' ';
   put16(out, pos + 6, static_cast<unsigned>(data_size));
+  if (font.units_per_pixel > 1) {
+    const size_t mark = kHeaderSize - kUnitsMarkSize;
+    std::copy(std::begin(kUnitsMark), std::end(kUnitsMark), out.begin() + static_cast<long>(mark));
+    out[mark + 3] = static_cast<uint8_t>(font.units_per_pixel);
+  }
   out[pos + 8] = 1;  // major version
   out[pos + 9] = 0;  // minor version
 

@@ -1,19 +1,28 @@
-// Stroked glyphs rasterised once per scale and direction and kept with their loaded font, so
-// drawing a glyph again costs only writing its dots.
+// Stroked glyphs drawn once per scale and direction into row masks and kept with their loaded
+// font, so drawing a glyph again costs only writing its mask, as font 0's glyphs are written.
+// The strokes are drawn by the line kernel, so a kept glyph has the pixels `line` would draw.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
+#include "platform/graphics/raster/clip.h"
 #include "platform/graphics/text/stroked_font.h"
 #include "platform/graphics/text/text_style.h"
 
 namespace brix::gfx {
 
-// The dots of glyph `index` of `font` at this scale and direction, as the line kernel would
-// draw its strokes, kept in the font's `sets`; nullptr when the scale is too large to keep
-// (draw the strokes instead).
+// Screen offset of a glyph's vertex from the pen point on the baseline, at this scale and
+// direction (vertical text turned 90 degrees counter-clockwise).
+ScreenPoint stroke_vertex(const StrokeOp& op, Ratio sx, Ratio sy, bool vertical);
+
+// The mask of glyph `index` of `font` at this scale and direction, kept in `sets`; nullptr
+// when the scale is too large to keep (draw the strokes instead).
 const RasterGlyph* raster_glyph(const StrokedFont& font, std::vector<RasterGlyphSet>& sets,
                                 size_t index, Ratio sx, Ratio sy, int direction);
+
+// Writes the mask with the pen point at (ox, oy), in colour, within the canvas's clip.
+void blit_raster_glyph(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t color,
+                       const Canvas& canvas);
 
 }  // namespace brix::gfx

@@ -14,12 +14,15 @@ struct StrokeOp {
   bool draw = false;  // false: move the pen to (x, y); true: draw a line to it
 };
 
-// A glyph's strokes rasterised at one scale and direction: its dots relative to the pen
-// point on the baseline, each once, in rows; box is their bounding box.
+// A glyph's strokes drawn at one scale and direction, by the line rule of `line`, as rows of
+// bits: a mask of width x height pixels whose top left lies (x0, y0) from the pen point on
+// the baseline, row_bytes per row, most significant bit leftmost.
 struct RasterGlyph {
   bool ready = false;
-  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-  std::vector<std::pair<int16_t, int16_t>> dots;
+  int x0 = 0, y0 = 0;
+  int width = 0, height = 0;  // 0: nothing to draw
+  int row_bytes = 0;
+  std::vector<uint8_t> bits;
 };
 
 struct RasterGlyphSet {
@@ -35,11 +38,12 @@ struct StrokedGlyph {
 };
 
 struct StrokedFont {
-  std::string name;     // four characters
-  int first_code = 32;  // code of glyphs[0]
-  int cap_top = 0;      // origin to top of capitals
-  int baseline = 0;     // origin to baseline
-  int descender = 0;    // origin to bottom of descenders (negative: below the origin)
+  std::string name;         // four characters
+  int first_code = 32;      // code of glyphs[0]
+  int cap_top = 0;          // origin to top of capitals
+  int baseline = 0;         // origin to baseline
+  int descender = 0;        // origin to bottom of descenders (negative: below the origin)
+  int units_per_pixel = 1;  // font units per pixel at the design size (size 4)
   std::vector<StrokedGlyph> glyphs;
   std::vector<StrokeOp> ops;
   int min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // extent of all strokes, set by the loader

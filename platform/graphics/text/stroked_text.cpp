@@ -49,24 +49,32 @@ bool touches(const Placement& p, int64_t along0, int64_t along1, const UnitBox& 
          std::max(ay, by) >= clip.y0 && std::min(ay, by) <= clip.y1;
 }
 
+// The pen point of the glyph starting `along` pixels into the line, on the baseline.
+ScreenPoint pen_point(const Placement& p, int64_t along) {
+  return p.vertical ? ScreenPoint{p.baseline, p.pen - along}
+                    : ScreenPoint{p.pen + along, p.baseline};
+}
+
+// A glyph too large to keep, stroke by stroke with the line kernel, as the kept ones were
+// drawn; the pen starts at the glyph's origin.
 void draw_strokes(const StrokedFont& f, const StrokedGlyph& g, const Placement& p, int64_t along,
-                  uint8_t color, const ClipRect& clip) {
-  int64_t px = 0, py = 0;
+                  uint8_t color, const Canvas& canvas) {
+  const ScreenPoint o = pen_point(p, along);
+  const Pen pen{color, 0xFFFF, false, WriteMode::Copy};
+  ScreenPoint prev = o;
   for (uint32_t i = 0; i < g.op_count; ++i) {
     const StrokeOp& op = f.ops[g.first_op + i];
-    int64_t x, y;
-    p.map(along, op.x, op.y, &x, &y);
-    if (op.draw)
-      draw_line_screen(static_cast<int>(px), static_cast<int>(py), static_cast<int>(x),
-                       static_cast<int>(y), color, 0xFFFF, clip);
-    px = x;
-    py = y;
+    const ScreenPoint d = stroke_vertex(op, p.sx, p.sy, p.vertical);
+    const ScreenPoint at{o.x + d.x, o.y + d.y};
+    if (op.draw) stroke_segment(prev, at, pen, canvas);
+    prev = at;
   }
 }
 
 // The 16x16 glyph sampled onto a square from the descender line to the top of the capitals.
 void draw_pair(const TextUnit& u, const StrokedFont& f, const Placement& p, int64_t along,
-               uint8_t color, const ClipRect& clip) {
+               uint8_t color, const Canvas& canvas) {
+  const ClipRect& clip = canvas.clip;
   const unsigned char* bits = gb2312_glyph(u.lead, u.trail);
   const int64_t cw = scale_round(f.line_height(), p.sx), ch = scale_round(f.line_height(), p.sy);
   if (cw <= 0 || ch <= 0) return;
@@ -81,31 +89,16 @@ void draw_pair(const TextUnit& u, const StrokedFont& f, const Placement& p, int6
       const int64_t up = ch - 1 - v;  // dots above the descender line
       const int64_t sx = p.vertical ? ox - up : ox + c, sy = p.vertical ? oy - c : oy - up;
       if (sx >= clip.x0 && sx <= clip.x1 && sy >= clip.y0 && sy <= clip.y1)
-        plot_unchecked(static_cast<int>(sx), static_cast<int>(sy), color);
+        plot_unchecked(canvas.surface, static_cast<int>(sx), static_cast<int>(sy), color);
     }
-  }
-}
-
-// Callers have checked that the glyph's box meets the clip.
-void draw_dots(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t color, const ClipRect& clip) {
-  Surface& surf = state().surface;
-  if (ox + g.x0 >= clip.x0 && ox + g.x1 <= clip.x1 && oy + g.y0 >= clip.y0 &&
-      oy + g.y1 <= clip.y1) {
-    const int x = static_cast<int>(ox), y = static_cast<int>(oy);
-    for (const auto& [dx, dy] : g.dots) surf.row(y + dy)[x + dx] = color;
-    return;
-  }
-  for (const auto& [dx, dy] : g.dots) {
-    const int64_t x = ox + dx, y = oy + dy;
-    if (x >= clip.x0 && x <= clip.x1 && y >= clip.y0 && y <= clip.y1)
-      surf.row(static_cast<int>(y))[x] = color;
   }
 }
 
 }  // namespace
 
 void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, uint8_t color,
-                       const ClipRect& clip) {
+                       const Canvas& canvas) {
+  const ClipRect& clip = canvas.clip;
   if (clip.empty() || !r.font) return;
   const StrokedFont& f = *r.font;
   const int64_t width = text_width_px(r, s);
@@ -133,17 +126,16 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
     units += unit_advance(r, u);
     if (!touches(p, along, along, box, clip)) continue;
     if (u.pair) {
-      draw_pair(u, f, p, along, color, clip);
+      draw_pair(u, f, p, along, color, canvas);
     } else if (const StrokedGlyph* g = f.glyph(u.lead)) {
       const auto index = static_cast<size_t>(g - f.glyphs.data());
-      const RasterGlyph* dots =
+      const RasterGlyph* mask =
           r.glyph_sets ? raster_glyph(f, *r.glyph_sets, index, r.sx, r.sy, r.direction) : nullptr;
-      if (dots) {
-        int64_t ox, oy;
-        p.map(along, 0, 0, &ox, &oy);
-        draw_dots(*dots, ox, oy, color, clip);
+      if (mask) {
+        const ScreenPoint o = pen_point(p, along);
+        blit_raster_glyph(*mask, o.x, o.y, color, canvas);
       } else {
-        draw_strokes(f, *g, p, along, color, clip);
+        draw_strokes(f, *g, p, along, color, canvas);
       }
     }
   }

@@ -45,7 +45,7 @@ void draw_text_at(int x, int y, const char* text) {
   const int64_t sx = int64_t{s.viewport.left} + x, sy = int64_t{s.viewport.top} + y;
   const uint8_t color = static_cast<uint8_t>(s.color);
   if (r.font)
-    draw_stroked_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, canvas.clip);
+    draw_stroked_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, canvas);
   else
     draw_bitmap_text(r, clamp_to_int(sx), clamp_to_int(sy), bytes(text), color, canvas);
 }

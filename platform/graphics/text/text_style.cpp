@@ -19,11 +19,12 @@ ResolvedText resolve_text(const TextSettings& t) {
     r.pixel_size = std::max(size, 1);
     return r;
   }
+  const int64_t units = r.font->units_per_pixel;
   if (size == USER_CHAR_SIZE) {
-    r.sx = {t.multx, t.divx};
-    r.sy = {t.multy, t.divy};
+    r.sx = {t.multx, t.divx * units};
+    r.sy = {t.multy, t.divy * units};
   } else {
-    r.sx = r.sy = {kStrokedSizeScale[size - 1], kStrokedSizeDen};
+    r.sx = r.sy = {kStrokedSizeScale[size - 1], kStrokedSizeDen * units};
   }
   return r;
 }

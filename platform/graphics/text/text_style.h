@@ -25,10 +25,11 @@
 
 namespace brix::gfx {
 
-// Stroked fonts at size s scale by kStrokedSizeScale[s - 1] / kStrokedSizeDen; size 4 is 1:1.
-// Small sizes shrink gently so that labels at size 1 stay legible.
-constexpr int kStrokedSizeScale[10] = {5, 6, 7, 8, 10, 12, 16, 20, 24, 32};
-constexpr int kStrokedSizeDen = 8;
+// Stroked fonts at size s scale by kStrokedSizeScale[s - 1] / kStrokedSizeDen; size 4, the
+// design size, is 1:1. Each step is at least 1.2 times the one before, so sizes side by side
+// differ plainly: a 21-unit line is 11, 13, 17, 21, 26, 32, 42, 53, 63, 84 pixels high.
+constexpr int kStrokedSizeScale[10] = {20, 25, 32, 40, 50, 60, 80, 100, 120, 160};
+constexpr int kStrokedSizeDen = 40;
 
 constexpr int kMaxCharSize = 10;
 
