@@ -12,12 +12,19 @@ namespace {
 
 // The longest piece of the list read at once: an escape, a count and 255 absolute pixels, padded.
 constexpr std::size_t kLongestPiece = 2 + 255 + 1;
+// 8-bit runs are copied and filled in whole 16-byte moves, which may reach up to 15 bytes past
+// their end: the blocks have that much room behind them, and what a move leaves behind a run is
+// cleared wherever the list skips pixels.
+constexpr std::size_t kMoveSlack = 16;
 
 // The run list, read through a block of its own; the decoder reads its pieces in place.
 class RunListReader {
  public:
   RunListReader(ByteSource& source, std::uint64_t from, std::size_t block_size)
-      : source_(source), next_offset_(from), block_(std::max(block_size, 2 * kLongestPiece)) {}
+      : source_(source),
+        next_offset_(from),
+        block_(std::max(block_size, 2 * kLongestPiece) + kMoveSlack),
+        size_(block_.size() - kMoveSlack) {}
 
   // Whether the next count bytes (at most kLongestPiece) are there, reading on as needed;
   // false where the source ends first.
@@ -27,7 +34,7 @@ class RunListReader {
     const std::size_t left = end_ - at_;
     std::memmove(block_.data(), block_.data() + at_, left);
     at_ = 0;
-    end_ = left + source_.read_at(next_offset_, {block_.data() + left, block_.size() - left});
+    end_ = left + source_.read_at(next_offset_, {block_.data() + left, size_ - left});
     next_offset_ += end_ - left;
     return end_ >= count;
   }
@@ -39,6 +46,7 @@ class RunListReader {
   ByteSource& source_;
   std::uint64_t next_offset_;
   std::vector<std::uint8_t> block_;
+  std::size_t size_;  // of the block, without the room for moves
   std::size_t at_ = 0;
   std::size_t end_ = 0;
 };
@@ -53,7 +61,7 @@ class RowWriter {
  public:
   RowWriter(file_replacement::ByteSink& destination, std::uint64_t at, std::uint32_t size,
             std::size_t stride, std::size_t block_size)
-      : writer_(destination, std::max<std::size_t>(1, rows_per_block(stride, block_size) * stride)),
+      : writer_(destination, rows_per_block(stride, block_size) * stride + kMoveSlack),
         at_(at),
         size_(size),
         stride_(stride) {
@@ -65,7 +73,7 @@ class RowWriter {
 
   void finish_row() {
     filled_ += stride_;
-    if (filled_ + stride_ > block_.size()) flush();
+    if (filled_ + stride_ > block_.size() - kMoveSlack) flush();
     std::memset(block_.data() + filled_, 0, stride_);
   }
 
@@ -101,39 +109,24 @@ constexpr std::uint8_t kEndOfPicture = 1;
 constexpr std::uint8_t kMove = 2;
 constexpr const char* kListEnds = "the run list ends before its end-of-picture mark";
 
-// Copies and fills of at most 255 bytes, by overlapping fixed-size moves: compilers turn a
-// memcpy or memset of a short variable length into a slow string instruction.
-void copy_short(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
-  if (count >= 16) {
-    for (std::size_t i = 0; i + 16 <= count; i += 16) std::memcpy(to + i, from + i, 16);
-    std::memcpy(to + count - 16, from + count - 16, 16);
-  } else if (count >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + count - 8, from + count - 8, 8);
-  } else if (count >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + count - 4, from + count - 4, 4);
-  } else {
-    for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
-  }
+// Copies and fills of at most 255 bytes in 16-byte moves, up to 15 bytes past their end
+// (kMoveSlack): compilers turn a memcpy or memset of a short variable length into a slow string
+// instruction.
+void copy_in_moves(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+  for (std::size_t i = 0; i < count; i += 16) std::memcpy(to + i, from + i, 16);
 }
 
-void fill_short(std::uint8_t* to, std::uint8_t value, std::size_t count) {
+void fill_in_moves(std::uint8_t* to, std::uint8_t value, std::size_t count) {
   std::uint8_t pattern[16];
   std::memset(pattern, value, sizeof pattern);
-  if (count >= 16) {
-    for (std::size_t i = 0; i + 16 <= count; i += 16) std::memcpy(to + i, pattern, 16);
-    std::memcpy(to + count - 16, pattern, 16);
-  } else {
-    copy_short(to, pattern, count);
-  }
+  for (std::size_t i = 0; i < count; i += 16) std::memcpy(to + i, pattern, 16);
 }
 
 // Pixels of 8 or 4 bits into a cleared row; each pixel is written at most once.
 void put_run(std::uint8_t* row, unsigned bits, std::uint32_t x, std::uint32_t count,
              std::uint8_t value) {
   if (bits == 8) {
-    fill_short(row + x, value, count);
+    fill_in_moves(row + x, value, count);
     return;
   }
   // A repeated run alternates the two halves of its byte, the high one first.
@@ -147,7 +140,7 @@ void put_run(std::uint8_t* row, unsigned bits, std::uint32_t x, std::uint32_t co
 void put_absolute(std::uint8_t* row, unsigned bits, std::uint32_t x, std::uint32_t count,
                   const std::uint8_t* pixels) {
   if (bits == 8) {
-    copy_short(row + x, pixels, count);
+    copy_in_moves(row + x, pixels, count);
     return;
   }
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -183,6 +176,12 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
     rows.finish_row();
     ++y;
   };
+  // Where the list skips pixels, what the last 16-byte move left behind it goes.
+  const auto clear_behind_last_run = [&] {
+    if (bits == 8 && y < height) {
+      std::memset(rows.row() + x, 0, std::min<std::size_t>(kMoveSlack - 1, stride - x));
+    }
+  };
   for (;;) {
     if (!list.ensure(2)) return kListEnds;
     const std::uint8_t count = list.next()[0];
@@ -208,9 +207,11 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
       x += pixels;
     } else if (code == kEndOfLine) {
       if (y >= height) return "an end of line lies above the top row";
+      clear_behind_last_run();
       next_row();
       x = 0;
     } else if (code == kEndOfPicture) {
+      clear_behind_last_run();
       while (y < height && !rows.all_written()) next_row();
       rows.flush();
       rows.finish();
@@ -224,6 +225,7 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
         return "a move of " + std::to_string(right) + " right and " + std::to_string(up) +
                " up leaves the picture (" + row_and_column(y, x) + ")";
       }
+      clear_behind_last_run();
       for (unsigned i = 0; i < up; ++i) next_row();
       x += right;
     }

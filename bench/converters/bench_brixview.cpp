@@ -3,11 +3,8 @@
 // the drawing alone in this process. Counter median_ms: the median of the program's runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +15,7 @@
 
 #include <graphics.h>
 
+#include "bench/converters/bench_files.h"
 #include "brixview/picture_view.h"
 #include "brixview/scrambled_files.h"
 #include "platform/display/display.h"
@@ -28,24 +26,7 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-// A 256-colour picture file of kWidth x kHeight, laid out as bmpconv writes one.
-std::vector<std::uint8_t> picture_file() {
-  std::vector<std::uint8_t> file{8 ^ 0x5A,
-                                 (kWidth & 0xFF) ^ 0x5A,
-                                 (kWidth >> 8) ^ 0x5A,
-                                 (kHeight & 0xFF) ^ 0x5A,
-                                 (kHeight >> 8) ^ 0x5A,
-                                 246,
-                                 24,
-                                 20,
-                                 26,
-                                 16,
-                                 31};
-  for (int i = 0; i < 768; ++i) file.push_back(static_cast<std::uint8_t>((i * 7) ^ 0x5A));
-  for (int i = 0; i < kWidth * kHeight; ++i) file.push_back(static_cast<std::uint8_t>(i * 31 / 7));
-  return file;
-}
-
+// A 1024 x 768 256-colour BMP converted by bmpconv, in a temporary folder.
 class PictureOnDisk {
  public:
   PictureOnDisk() {
@@ -53,13 +34,15 @@ class PictureOnDisk {
         (std::filesystem::temp_directory_path() / "bench-brixview-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     folder_ = pattern;
+    const std::filesystem::path bmp = folder_ / "picture.bmp";
     path = folder_ / "picture.pic";
-    const std::vector<std::uint8_t> bytes = picture_file();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-      throw std::runtime_error("cannot write the picture");
-    }
+    const int fd = ::open(bmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bench_files::write_all(fd, bench_files::bmp_header(kWidth, kHeight, 0, kWidth * kHeight));
+    bench_files::write_all(fd, bench_files::Noise(4321).bytes(kWidth * kHeight));
     ::close(fd);
+    if (bench_files::run_quietly(BMPCONV_PATH, {bmp.string(), path.string()}).exit_status != 0) {
+      throw std::runtime_error("bmpconv failed");
+    }
   }
   ~PictureOnDisk() { std::filesystem::remove_all(folder_); }
   std::filesystem::path path;
@@ -68,40 +51,32 @@ class PictureOnDisk {
   std::filesystem::path folder_;
 };
 
-// Runs brixview headless: no display server, standard input and output /dev/null.
-double run_headless(const std::string& file) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("cannot start brixview");
-  if (child == 0) {
-    const int quiet = ::open("/dev/null", O_RDWR);
-    ::dup2(quiet, STDIN_FILENO);
-    ::dup2(quiet, STDOUT_FILENO);
-    ::dup2(quiet, STDERR_FILENO);
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::execl(BRIXVIEW_PATH, BRIXVIEW_PATH, file.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
+std::vector<std::uint8_t> read_file(const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    throw std::runtime_error("cannot read the picture");
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("brixview failed");
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::close(fd);
+  return bytes;
 }
 
 void BM_ShowPicture1024x768_program(benchmark::State& state) {
   const PictureOnDisk picture;
   std::vector<double> seconds;
   for (auto _ : state) {
-    seconds.push_back(run_headless(picture.path.string()));
+    const bench_files::ChildRun run =
+        bench_files::run_quietly(BRIXVIEW_PATH, {picture.path.string()});
+    if (run.exit_status != 0) state.SkipWithError("brixview failed");
+    seconds.push_back(run.seconds);
     state.SetIterationTime(seconds.back());
   }
-  std::sort(seconds.begin(), seconds.end());
-  state.counters["median_ms"] = 1000 * seconds[seconds.size() / 2];
+  state.counters["median_ms"] = 1000 * bench_files::median(seconds);
 }
 
 void BM_DrawPicture1024x768_in_process(benchmark::State& state) {
-  const std::vector<std::uint8_t> bytes = picture_file();
+  const PictureOnDisk on_disk;
+  const std::vector<std::uint8_t> bytes = read_file(on_disk.path);
   brix::display::set_active(std::make_unique<brix::display::HeadlessDisplay>("", false));
   const auto contents = brixview::read_scrambled_file(bytes);
   const auto& picture = std::get<brixview::Picture>(contents);

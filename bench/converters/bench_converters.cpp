@@ -6,76 +6,29 @@
 // pages it shares with the benchmark between fork and exec).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/converters/bench_files.h"
 
 namespace {
+
+using bench_files::bmp_header;
+using bench_files::ChildRun;
+using bench_files::median;
+using bench_files::Noise;
+using bench_files::write_all;
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
 constexpr std::uint32_t kPictureSide = 32768;  // 256 colours, so 1 GiB of pixels
 constexpr std::uint64_t kTextLength = 1024 * kMiB;
 constexpr int kRounds = 9;
-
-void write_all(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put <= 0) throw std::runtime_error("cannot write benchmark data");
-    done += static_cast<std::size_t>(put);
-  }
-}
-
-// A fixed sequence of bytes that does not repeat within a megabyte.
-class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : state_(seed) {}
-  std::uint8_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<std::uint8_t>(state_);
-  }
-  std::vector<std::uint8_t> bytes(std::size_t length) {
-    std::vector<std::uint8_t> out(length);
-    for (std::uint8_t& b : out) b = next();
-    return out;
-  }
-
- private:
-  std::uint32_t state_;
-};
-
-void put(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value, int length) {
-  for (int i = 0; i < length; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::vector<std::uint8_t> bmp_header(std::uint32_t compression, std::uint32_t data) {
-  std::vector<std::uint8_t> header(54 + 1024, 0);
-  header[0] = 'B';
-  header[1] = 'M';
-  put(header, 2, static_cast<std::uint32_t>(header.size()) + data, 4);
-  put(header, 10, static_cast<std::uint32_t>(header.size()), 4);
-  put(header, 14, 40, 4);
-  put(header, 18, kPictureSide, 4);
-  put(header, 22, kPictureSide, 4);
-  put(header, 26, 1, 2);
-  put(header, 28, 8, 2);
-  put(header, 30, compression, 4);
-  put(header, 34, data, 4);
-  for (int i = 0; i < 256; ++i) put(header, 54 + 4 * i, 0x010203u * i, 4);
-  return header;
-}
 
 // The benchmark files, made at start in a temporary folder and removed at the end.
 class BenchData {
@@ -102,7 +55,7 @@ class BenchData {
  private:
   void make_picture() {
     const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    write_all(fd, bmp_header(0, kPictureSide * kPictureSide));
+    write_all(fd, bmp_header(kPictureSide, kPictureSide, 0, kPictureSide * kPictureSide));
     const std::vector<std::uint8_t> block = Noise(12345).bytes(kMiB);
     for (std::uint64_t done = 0; done < std::uint64_t{kPictureSide} * kPictureSide;
          done += block.size()) {
@@ -119,7 +72,8 @@ class BenchData {
     Noise noise(999);
     std::vector<std::uint8_t> list;
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    write_all(fd, bmp_header(1, 0));  // the data size field is not needed
+    write_all(fd,
+              bmp_header(kPictureSide, kPictureSide, 1, 0));  // the data size field is not needed
     for (std::uint32_t row = 0; row < kPictureSide; ++row) {
       std::uint32_t x = 0;
       while (x < kPictureSide) {
@@ -170,59 +124,25 @@ BenchData& data() {
   return instance;
 }
 
-struct ChildRun {
-  double seconds;
-  int exit_status;
-  long peak_rss_kib;
-};
-
-// fork rather than posix_spawn: a vfork child's peak memory would include all of its parent's.
-ChildRun run(const std::string& program, const std::vector<std::string>& args) {
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("cannot start " + program);
-  if (child == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, STDOUT_FILENO);
-    ::dup2(quiet, STDERR_FILENO);
-    ::execve(program.c_str(), argv.data(), environ);
-    ::_exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(child, &status, 0, &usage);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {seconds, WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // The converter on source against cp of same_size, a file of the converter's output size.
 void against_cp(benchmark::State& state, const std::string& program,
                 const std::filesystem::path& source, const std::filesystem::path& same_size) {
   BenchData& d = data();
-  run("/bin/cat", {source.string()});  // warm the page cache
-  run("/bin/cat", {same_size.string()});
+  bench_files::run_quietly("/bin/cat", {source.string()});  // warm the page cache
+  bench_files::run_quietly("/bin/cat", {same_size.string()});
   std::vector<double> cp_seconds, seconds;
   long peak = 0;
   int round = 0;
   for (auto _ : state) {
     const auto cp = [&] {
       std::filesystem::remove(d.output);
-      cp_seconds.push_back(run("/bin/cp", {same_size.string(), d.output.string()}).seconds);
+      cp_seconds.push_back(
+          bench_files::run_quietly("/bin/cp", {same_size.string(), d.output.string()}).seconds);
     };
     const auto converter = [&] {
       std::filesystem::remove(d.output);
-      const ChildRun child = run(program, {source.string(), d.output.string()});
+      const ChildRun child =
+          bench_files::run_quietly(program, {source.string(), d.output.string()});
       if (child.exit_status != 0) state.SkipWithError((program + " failed").c_str());
       seconds.push_back(child.seconds);
       peak = std::max(peak, child.peak_rss_kib);
