@@ -134,13 +134,16 @@ void against_cp(benchmark::State& state, const std::string& program,
   long peak = 0;
   int round = 0;
   for (auto _ : state) {
+    // Each run starts with nothing left to write back from the one before.
     const auto cp = [&] {
       std::filesystem::remove(d.output);
+      ::sync();
       cp_seconds.push_back(
           bench_files::run_quietly("/bin/cp", {same_size.string(), d.output.string()}).seconds);
     };
     const auto converter = [&] {
       std::filesystem::remove(d.output);
+      ::sync();
       const ChildRun child =
           bench_files::run_quietly(program, {source.string(), d.output.string()});
       if (child.exit_status != 0) state.SkipWithError((program + " failed").c_str());
