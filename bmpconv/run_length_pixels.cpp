@@ -2,48 +2,51 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
+
+#include "file_replacement/overlapped_writer.h"
 
 namespace bmpconv {
 namespace {
 
-// The run list, read through a block of its own.
+// The longest piece of the list read at once: an escape, a count and 255 absolute pixels, padded.
+constexpr std::size_t kLongestPiece = 2 + 255 + 1;
+// 8-bit runs are copied and filled in whole 16-byte moves, which may reach up to 15 bytes past
+// their end: the blocks have that much room behind them, and what a move leaves behind a run is
+// cleared wherever the list skips pixels.
+constexpr std::size_t kMoveSlack = 16;
+
+// The run list, read through a block of its own; the decoder reads its pieces in place.
 class RunListReader {
  public:
   RunListReader(ByteSource& source, std::uint64_t from, std::size_t block_size)
-      : source_(source), next_offset_(from), block_(block_size) {}
+      : source_(source),
+        next_offset_(from),
+        block_(std::max(block_size, 2 * kLongestPiece) + kMoveSlack),
+        size_(block_.size() - kMoveSlack) {}
 
-  // The next byte; false where the source ends.
-  bool next(std::uint8_t& byte) {
-    if (at_ == end_ && !refill()) return false;
-    byte = block_[at_++];
-    return true;
+  // Whether the next count bytes (at most kLongestPiece) are there, reading on as needed;
+  // false where the source ends first.
+  bool ensure(std::size_t count) {
+    if (end_ - at_ >= count) return true;
+    // Keep what is left of the block at its start and fill the rest.
+    const std::size_t left = end_ - at_;
+    std::memmove(block_.data(), block_.data() + at_, left);
+    at_ = 0;
+    end_ = left + source_.read_at(next_offset_, {block_.data() + left, size_ - left});
+    next_offset_ += end_ - left;
+    return end_ >= count;
   }
 
-  // The next count bytes into bytes; false where the source ends first.
-  bool take(std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-      if (at_ == end_ && !refill()) return false;
-      const std::size_t part = std::min(count, end_ - at_);
-      std::memcpy(bytes, block_.data() + at_, part);
-      at_ += part;
-      bytes += part;
-      count -= part;
-    }
-    return true;
-  }
+  const std::uint8_t* next() const { return block_.data() + at_; }
+  void skip(std::size_t count) { at_ += count; }
 
  private:
-  bool refill() {
-    end_ = source_.read_at(next_offset_, block_);
-    next_offset_ += end_;
-    at_ = 0;
-    return end_ > 0;
-  }
-
   ByteSource& source_;
   std::uint64_t next_offset_;
   std::vector<std::uint8_t> block_;
+  std::size_t size_;  // of the block, without the room for moves
   std::size_t at_ = 0;
   std::size_t end_ = 0;
 };
@@ -53,16 +56,16 @@ std::size_t rows_per_block(std::size_t stride, std::size_t block_size) {
 }
 
 // Rows from the bottom up, decoded straight into a block of whole rows, each cleared first; the
-// block goes to the destination when it is full, cut off after size bytes.
+// block is written, cut off after size bytes, while the next one is decoded.
 class RowWriter {
  public:
   RowWriter(file_replacement::ByteSink& destination, std::uint64_t at, std::uint32_t size,
             std::size_t stride, std::size_t block_size)
-      : destination_(destination),
+      : writer_(destination, rows_per_block(stride, block_size) * stride + kMoveSlack),
         at_(at),
         size_(size),
-        stride_(stride),
-        block_(std::max<std::size_t>(1, rows_per_block(stride, block_size) * stride)) {
+        stride_(stride) {
+    block_ = writer_.block();
     std::memset(block_.data(), 0, std::min(stride_, block_.size()));
   }
 
@@ -70,25 +73,32 @@ class RowWriter {
 
   void finish_row() {
     filled_ += stride_;
-    if (filled_ + stride_ > block_.size()) flush();
+    if (filled_ + stride_ > block_.size() - kMoveSlack) flush();
     std::memset(block_.data() + filled_, 0, stride_);
   }
 
   bool all_written() const { return written_ >= size_; }
 
+  // Hands the rows decoded so far to the writing thread.
   void flush() {
     const auto part = static_cast<std::size_t>(std::min<std::uint64_t>(filled_, size_ - written_));
-    if (part > 0) destination_.write_at(at_ + written_, {block_.data(), part});
+    if (part > 0) {
+      writer_.submit(at_ + written_, part);
+      block_ = writer_.block();
+    }
     written_ += part;
     filled_ = 0;
   }
 
+  // Waits for the last write; rethrows a failed one.
+  void finish() { writer_.finish(); }
+
  private:
-  file_replacement::ByteSink& destination_;
+  file_replacement::OverlappedWriter writer_;
+  std::span<std::uint8_t> block_;
   std::uint64_t at_;
   std::uint64_t size_;
   std::size_t stride_;
-  std::vector<std::uint8_t> block_;
   std::size_t filled_ = 0;
   std::uint64_t written_ = 0;
 };
@@ -97,12 +107,26 @@ constexpr std::uint8_t kEscape = 0;
 constexpr std::uint8_t kEndOfLine = 0;
 constexpr std::uint8_t kEndOfPicture = 1;
 constexpr std::uint8_t kMove = 2;
+constexpr const char* kListEnds = "the run list ends before its end-of-picture mark";
+
+// Copies and fills of at most 255 bytes in 16-byte moves, up to 15 bytes past their end
+// (kMoveSlack): compilers turn a memcpy or memset of a short variable length into a slow string
+// instruction.
+void copy_in_moves(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+  for (std::size_t i = 0; i < count; i += 16) std::memcpy(to + i, from + i, 16);
+}
+
+void fill_in_moves(std::uint8_t* to, std::uint8_t value, std::size_t count) {
+  std::uint8_t pattern[16];
+  std::memset(pattern, value, sizeof pattern);
+  for (std::size_t i = 0; i < count; i += 16) std::memcpy(to + i, pattern, 16);
+}
 
 // Pixels of 8 or 4 bits into a cleared row; each pixel is written at most once.
 void put_run(std::uint8_t* row, unsigned bits, std::uint32_t x, std::uint32_t count,
              std::uint8_t value) {
   if (bits == 8) {
-    std::memset(row + x, value, count);
+    fill_in_moves(row + x, value, count);
     return;
   }
   // A repeated run alternates the two halves of its byte, the high one first.
@@ -116,7 +140,7 @@ void put_run(std::uint8_t* row, unsigned bits, std::uint32_t x, std::uint32_t co
 void put_absolute(std::uint8_t* row, unsigned bits, std::uint32_t x, std::uint32_t count,
                   const std::uint8_t* pixels) {
   if (bits == 8) {
-    std::memcpy(row + x, pixels, count);
+    copy_in_moves(row + x, pixels, count);
     return;
   }
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -146,19 +170,23 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
   block_size = std::max<std::size_t>(block_size, 1);
   RunListReader list(source, fields.pixel_data_offset, block_size);
   RowWriter rows(destination, at, size, stride, block_size);
-  std::vector<std::uint8_t> absolute(255);
   std::uint32_t x = 0;
   std::uint32_t y = 0;
   const auto next_row = [&] {
     rows.finish_row();
     ++y;
   };
-  for (;;) {
-    std::uint8_t count = 0;
-    std::uint8_t code = 0;
-    if (!list.next(count) || !list.next(code)) {
-      return "the run list ends before its end-of-picture mark";
+  // Where the list skips pixels, what the last 16-byte move left behind it goes.
+  const auto clear_behind_last_run = [&] {
+    if (bits == 8 && y < height) {
+      std::memset(rows.row() + x, 0, std::min<std::size_t>(kMoveSlack - 1, stride - x));
     }
+  };
+  for (;;) {
+    if (!list.ensure(2)) return kListEnds;
+    const std::uint8_t count = list.next()[0];
+    const std::uint8_t code = list.next()[1];
+    list.skip(2);
     if (count != kEscape || code >= 3) {
       const bool repeated = count != kEscape;
       const std::uint32_t pixels = repeated ? count : code;
@@ -172,30 +200,32 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
       } else {
         // Absolute pixels fill whole bytes, and the run ends on a 16-bit boundary.
         const std::size_t bytes = bits == 8 ? pixels : (pixels + 1) / 2;
-        if (!list.take(absolute.data(), bytes + (bytes & 1))) {
-          return "the run list ends before its end-of-picture mark";
-        }
-        put_absolute(rows.row(), bits, x, pixels, absolute.data());
+        if (!list.ensure(bytes + (bytes & 1))) return kListEnds;
+        put_absolute(rows.row(), bits, x, pixels, list.next());
+        list.skip(bytes + (bytes & 1));
       }
       x += pixels;
     } else if (code == kEndOfLine) {
       if (y >= height) return "an end of line lies above the top row";
+      clear_behind_last_run();
       next_row();
       x = 0;
     } else if (code == kEndOfPicture) {
+      clear_behind_last_run();
       while (y < height && !rows.all_written()) next_row();
       rows.flush();
+      rows.finish();
       return std::nullopt;
     } else if (code == kMove) {
-      std::uint8_t right = 0;
-      std::uint8_t up = 0;
-      if (!list.next(right) || !list.next(up)) {
-        return "the run list ends before its end-of-picture mark";
-      }
+      if (!list.ensure(2)) return kListEnds;
+      const std::uint8_t right = list.next()[0];
+      const std::uint8_t up = list.next()[1];
+      list.skip(2);
       if (right > row_pixels - x || up > height - y) {
         return "a move of " + std::to_string(right) + " right and " + std::to_string(up) +
                " up leaves the picture (" + row_and_column(y, x) + ")";
       }
+      clear_behind_last_run();
       for (unsigned i = 0; i < up; ++i) next_row();
       x += right;
     }

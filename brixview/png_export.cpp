@@ -21,13 +21,15 @@ bool write_picture_png(const Picture& picture, const std::string& path) {
 }
 
 std::string page_png_name(const std::string& out, int page) {
-  const std::string number = "-" + std::to_string(page + 1);
+  // Built by appending: GCC 12 warns falsely of overlapping copies in chains of operator+.
   const std::string ending = ".png";
-  if (out.size() > ending.size() &&
-      out.compare(out.size() - ending.size(), ending.size(), ending) == 0) {
-    return out.substr(0, out.size() - ending.size()) + number + ending;
-  }
-  return out + number + ending;
+  const bool has_ending = out.size() > ending.size() &&
+                          out.compare(out.size() - ending.size(), ending.size(), ending) == 0;
+  std::string name = has_ending ? out.substr(0, out.size() - ending.size()) : out;
+  name += '-';
+  name += std::to_string(page + 1);
+  name += ending;
+  return name;
 }
 
 bool write_text_pngs(const Text& text, const std::string& out) {

@@ -126,6 +126,10 @@ std::span<const std::uint8_t> Text::page(int page) const {
 ScrambledFile read_scrambled_file(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return Damaged{"an empty file, neither a picture nor a text file"};
   const int bits = bytes[0] ^ kPictureKey;
+  if (bytes.size() == 1 && bits != 4 && bits != 8) {
+    return Damaged{"one byte, what bmpconv leaves when it refuses a picture of " +
+                   std::to_string(bits) + " bits per pixel: no picture"};
+  }
   if (bits == 4 || bits == 8) return read_picture(bytes, bits);
   if (bytes[0] >= 1 && bytes[0] <= kMostPages) return read_text(bytes);
   return Damaged{

@@ -1,9 +1,11 @@
 #include "docconv/text_conversion.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include "file_replacement/overlapped_writer.h"
 
 namespace docconv {
 
@@ -19,15 +21,34 @@ std::array<std::uint8_t, kHeaderSize> header_bytes(const PageIndex& index) {
 
 namespace {
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
 constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kScrambledReturn = kCarriageReturn ^ kTextScrambleKey;
 
-// The number of bytes of word equal to byte, exactly (no borrow runs between bytes).
-unsigned count_equal(std::uint64_t word, std::uint8_t byte) {
-  const std::uint64_t differs = word ^ (kEveryByte * byte);
-  const std::uint64_t nonzero = ((differs & kLowSevenBits) + kLowSevenBits) | differs;
-  return static_cast<unsigned>(std::popcount(~nonzero & ~kLowSevenBits));
+// Sixteen bytes at once, in the compiler's vector registers whatever the machine.
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+constexpr std::size_t kLaneBytes = sizeof(Lanes);
+// Bytes counted in one go: each lane counts at most 128 of them, which fits its byte.
+constexpr std::size_t kSegment = 2048;
+
+// Counts the carriage returns among length bytes (a multiple of 16, at most kSegment) and
+// scrambles them when Scramble is set, in one pass.
+template <bool Scramble>
+unsigned count_returns(std::uint8_t* bytes, std::size_t length) {
+  const Lanes returns = Lanes{} + kCarriageReturn;
+  const Lanes key = Lanes{} + kTextScrambleKey;
+  Lanes counts{};
+  for (std::size_t i = 0; i < length; i += kLaneBytes) {
+    Lanes lanes;
+    std::memcpy(&lanes, bytes + i, kLaneBytes);
+    counts -= reinterpret_cast<Lanes>(lanes == returns);  // a match is all ones, -1
+    if constexpr (Scramble) {
+      lanes ^= key;
+      std::memcpy(bytes + i, &lanes, kLaneBytes);
+    }
+  }
+  unsigned total = 0;
+  for (std::size_t lane = 0; lane < kLaneBytes; ++lane) total += counts[lane];
+  return total;
 }
 
 // Pages a text as it streams past, block by block.
@@ -38,28 +59,24 @@ class Pager {
   // Counts the carriage returns of bytes, which start at file offset position, and scrambles
   // them when scramble is set, in one pass; false once the text is refused.
   bool take(std::uint8_t* bytes, std::size_t length, std::uint64_t position, bool scramble) {
-    constexpr std::uint64_t kWideKey = kEveryByte * kTextScrambleKey;
+    const std::uint8_t stored_return = scramble ? kScrambledReturn : kCarriageReturn;
     std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
-      const unsigned returns = count_equal(word, kCarriageReturn);
+    while (length - i >= kLaneBytes) {
+      const std::size_t part = std::min(kSegment, (length - i) / kLaneBytes * kLaneBytes);
+      const unsigned returns =
+          scramble ? count_returns<true>(bytes + i, part) : count_returns<false>(bytes + i, part);
       carriage_returns_ += returns;
       if (lines_ + returns < kLinesPerPage) {
         lines_ += returns;
-      } else if (!page_bytes(bytes + i, 8, position + i)) {
+      } else if (!page_bytes(bytes + i, part, position + i, stored_return)) {
         return false;
       }
-      if (scramble) {
-        word ^= kWideKey;
-        std::memcpy(bytes + i, &word, 8);
-      }
+      i += part;
     }
-    const std::size_t tail = length - i;
-    for (std::size_t k = 0; k < tail; ++k) carriage_returns_ += bytes[i + k] == kCarriageReturn;
-    if (!page_bytes(bytes + i, tail, position + i)) return false;
+    for (std::size_t k = i; k < length; ++k) carriage_returns_ += bytes[k] == kCarriageReturn;
+    if (!page_bytes(bytes + i, length - i, position + i, kCarriageReturn)) return false;
     if (scramble) {
-      for (std::size_t k = 0; k < tail; ++k) bytes[i + k] ^= kTextScrambleKey;
+      for (std::size_t k = i; k < length; ++k) bytes[k] ^= kTextScrambleKey;
     }
     if (!line_feed_seen_ && carriage_returns_ == 0) {
       line_feed_seen_ = std::memchr(bytes, scramble ? kLineFeed ^ kTextScrambleKey : kLineFeed,
@@ -71,10 +88,12 @@ class Pager {
   void finish() { run_.line_feeds_only = line_feed_seen_ && carriage_returns_ == 0; }
 
  private:
-  // Steps through bytes one by one where a page may end among them.
-  bool page_bytes(const std::uint8_t* bytes, std::size_t length, std::uint64_t position) {
+  // Steps through bytes one by one where a page may end among them; a carriage return is
+  // stored_return there (scrambled or not).
+  bool page_bytes(const std::uint8_t* bytes, std::size_t length, std::uint64_t position,
+                  std::uint8_t stored_return) {
     for (std::size_t k = 0; k < length; ++k) {
-      if (bytes[k] != kCarriageReturn || ++lines_ < kLinesPerPage) continue;
+      if (bytes[k] != stored_return || ++lines_ < kLinesPerPage) continue;
       lines_ = 0;
       // The next page starts right behind the carriage return that completes this one.
       const std::uint64_t start = position + k + 1;
@@ -98,26 +117,37 @@ class Pager {
   bool line_feed_seen_ = false;
 };
 
-// Indexes the pages of the text and, given a destination, writes the file.
+// Indexes the pages of the text and, given a destination, writes the file; each block is written
+// while the next is read and scrambled.
 TextRun index_and_write(TextSource& source, file_replacement::ByteSink* destination,
                         std::size_t block_size) {
   TextRun run;
   Pager pager(run);
   block_size = std::max<std::size_t>(block_size, 1);
-  std::vector<std::uint8_t> block(block_size);
+  std::optional<file_replacement::OverlappedWriter> writer;
+  std::vector<std::uint8_t> counted_only;
+  if (destination != nullptr) {
+    writer.emplace(*destination, block_size);
+  } else {
+    counted_only.resize(block_size);
+  }
   std::uint64_t position = kHeaderSize;  // file offset of the block's first byte
   for (;;) {
     // Writes end on multiples of the block size, which lets the page cache hold the file in
     // large pieces.
     const std::size_t wanted = block_size - static_cast<std::size_t>(position % block_size);
-    const std::size_t got = source.read({block.data(), wanted});
+    const std::span<std::uint8_t> block = writer ? writer->block() : std::span(counted_only);
+    const std::size_t got = source.read(block.first(wanted));
     if (got == 0) break;
-    if (!pager.take(block.data(), got, position, destination != nullptr)) return run;
-    if (destination != nullptr) destination->write_at(position, {block.data(), got});
+    if (!pager.take(block.data(), got, position, writer.has_value())) return run;
+    if (writer) writer->submit(position, got);
     position += got;
   }
   pager.finish();
-  if (destination != nullptr) destination->write_at(0, header_bytes(run.index));
+  if (writer) {
+    writer->finish();
+    destination->write_at(0, header_bytes(run.index));
+  }
   return run;
 }
 

@@ -60,7 +60,10 @@ std::string temporary_name_for(const std::string& name) {
         static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(::time(nullptr));
     for (std::size_t i = 0; i < sizeof random; ++i) random[i] ^= fallback >> (4 * i);
   }
-  std::string temporary = "." + name.substr(0, kLongestNameKept) + ".";
+  // Built by appending: GCC 12 warns falsely of overlapping copies in chains of operator+.
+  std::string temporary(1, '.');
+  temporary.append(name, 0, kLongestNameKept);
+  temporary += '.';
   for (unsigned char r : random) temporary += kLetters[r % (sizeof kLetters - 1)];
   return temporary;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/console/scan_codes.h"
+#include "platform/display/display_observer.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/terminal_display.h"
 #include "platform/display/window_display.h"
@@ -15,6 +16,13 @@
 
 namespace brix::display {
 namespace {
+
+// Whatever reaches the display (the console's calls do) has graphics report its lifecycle to
+// it from the start, with no call of the program's own.
+const bool g_registered = [] {
+  gfx::set_observer(&display_observer());
+  return true;
+}();
 
 std::unique_ptr<Display>& slot() {
   static std::unique_ptr<Display> display;

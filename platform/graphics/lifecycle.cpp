@@ -95,7 +95,8 @@ int installuserdriver(const char* name, int (*detect)()) {
   return install(name, detect, nullptr);
 }
 
-int installuserdriver(const char* name, int16_t (*detect)()) {
+template <>
+int installuserdriver<int16_t>(const char* name, int16_t (*detect)()) {
   return install(name, nullptr, detect);
 }
 

@@ -444,8 +444,12 @@ void putimage(int left, int top, const void* bitmap, int op);
 #ifdef __cplusplus
 }
 
-/* C++ only: the same calls for 16-bit numbers and point records. */
-int installuserdriver(const char* name, int16_t (*detect)());
+/* C++ only: the same calls for 16-bit numbers and point records. The 16-bit detect routine is
+ * a template, so installuserdriver(name, NULL) still means the int form. */
+template <typename Result>
+int installuserdriver(const char* name, Result (*detect)());
+template <>
+int installuserdriver<int16_t>(const char* name, int16_t (*detect)());
 void initgraph(int16_t* driver, int16_t* mode, const char* path);
 void getaspectratio(int16_t* xasp, int16_t* yasp);
 void drawpoly(int numpoints, const int16_t* polypoints);

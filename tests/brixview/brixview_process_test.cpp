@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "tests/brixview/indexed_png.h"
+#include "tests/brixview/viewer_checks.h"
 #include "tests/converters/converter_process.h"
 #include "tests/converters/picture_model.h"
 #include "tests/converters/text_model.h"
 
 namespace {
 
+using brixview_test::expect_png_gives_the_picture;
+using brixview_test::gb2312_to_utf8;
 using converter_test::bmp_around;
 using converter_test::Bytes;
 using converter_test::field;
@@ -27,67 +30,6 @@ using converter_test::write_bytes;
 const std::string kBrixview = BRIXVIEW_PATH;
 const std::string kBmpconv = BMPCONV_PATH;
 const std::string kDocconv = DOCCONV_PATH;
-
-// A plain BMP's pixel (x, y from the top), and whether the picture file keeps it: the file
-// holds the first width x height bytes (half at 16 colours) of the bottom-up pixel array.
-struct SourcePicture {
-  explicit SourcePicture(const Bytes& bmp) : bmp_(bmp) {
-    bits = bmp[28];
-    width = static_cast<int>(field(bmp, 18, 4));
-    const auto height_field = static_cast<std::int32_t>(field(bmp, 22, 4));
-    top_down_ = height_field < 0;
-    height = top_down_ ? -height_field : height_field;
-    stride_ = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    kept_ = bits == 8 ? pixels : pixels / 2;
-  }
-  int index(int x, int y) const {
-    const std::size_t row = top_down_ ? y : height - 1 - y;
-    const std::uint8_t byte = bmp_.at(field(bmp_, 10, 4) + row * stride_ + x * bits / 8);
-    return bits == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 15);
-  }
-  bool kept(int x, int y) const {
-    return static_cast<std::size_t>(height - 1 - y) * stride_ +
-               static_cast<std::size_t>(x) * bits / 8 <
-           kept_;
-  }
-  std::array<std::uint8_t, 3> colour(int i) const {
-    const std::size_t at = 54 + 4 * static_cast<std::size_t>(i);
-    return {bmp_.at(at + 2), bmp_.at(at + 1), bmp_.at(at)};
-  }
-  int bits, width, height;
-
- private:
-  const Bytes& bmp_;
-  bool top_down_ = false;
-  std::size_t stride_ = 0, kept_ = 0;
-};
-
-// Converts bmp with bmpconv, writes it back with brixview --png and compares with plain, the
-// same picture uncompressed.
-void expect_png_gives_the_picture(const Bytes& bmp, const Bytes& plain) {
-  ScratchFolder folder;
-  write_bytes(folder / "in.bmp", bmp);
-  ASSERT_EQ(run_program(kBmpconv, {"in.bmp", "out.pic"}, folder.path()).exit_status, 0);
-  const auto result = run_program(kBrixview, {"--png", "out.png", "out.pic"}, folder.path());
-  ASSERT_EQ(result.exit_status, 0) << result.errors;
-  const auto png = brixview_test::read_indexed_png((folder / "out.png").string());
-  ASSERT_TRUE(png.has_value());
-  const SourcePicture source(plain);
-  ASSERT_EQ(png->width, source.width);
-  ASSERT_EQ(png->height, source.height);
-  for (int i = 0; i < (1 << source.bits); ++i) {
-    ASSERT_EQ(png->palette.at(static_cast<std::size_t>(i)), source.colour(i)) << "colour " << i;
-  }
-  int wrong = 0;
-  for (int y = 0; y < source.height; ++y) {
-    for (int x = 0; x < source.width; ++x) {
-      const int expected = source.kept(x, y) ? source.index(x, y) : 0;
-      wrong += png->indices[static_cast<std::size_t>(y) * png->width + x] != expected;
-    }
-  }
-  EXPECT_EQ(wrong, 0) << "pixels differ from the source";
-}
 
 Bytes numbered_pixels(int bits, int width, int height, int seed, bool top_down) {
   std::vector<std::vector<int>> rows(static_cast<std::size_t>(height));
@@ -143,21 +85,6 @@ TEST(BrixviewPng, GivesBackImageMagickPicturesPlainAndRunLengthCoded) {
     expect_png_gives_the_picture(plain, plain);
     expect_png_gives_the_picture(read_bytes(folder / "RLE"), plain);
   }
-}
-
-// The text as UTF-8 from GB2312, converted whole by iconv.
-std::string gb2312_to_utf8(const Bytes& text) {
-  iconv_t converter = iconv_open("UTF-8", "GB2312");
-  std::string out(text.size() * 3 + 1, '\0');
-  char* in_at = reinterpret_cast<char*>(const_cast<std::uint8_t*>(text.data()));
-  char* out_at = out.data();
-  std::size_t in_left = text.size();
-  std::size_t out_left = out.size();
-  const std::size_t done = iconv(converter, &in_at, &in_left, &out_at, &out_left);
-  iconv_close(converter);
-  EXPECT_NE(done, static_cast<std::size_t>(-1)) << "not a GB2312 text";
-  out.resize(out.size() - out_left);
-  return out;
 }
 
 Bytes bytes_of(const std::string& text) {
@@ -283,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "200)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Brixview, FileThatCannotBeReadOrAPictureAsTextIsRefusedWithStatus1) {
+TEST(Brixview, FileThatCannotBeReadOrAPictureAsTextOrOutputThatCannotBeWrittenIsStatus1) {
   ScratchFolder folder;
   write_bytes(folder / "out.pic", kPictureFile);
   auto result = run_program(kBrixview, {"missing"}, folder.path());
@@ -293,6 +220,11 @@ TEST(Brixview, FileThatCannotBeReadOrAPictureAsTextIsRefusedWithStatus1) {
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.errors,
             "brixview: [out.pic] is a picture file; --text writes text files only.\n");
+  write_bytes(folder / "out.doc", kTextFile);
+  result = converter_test::run_script("exec \"$0\" \"$@\" > /dev/full", kBrixview,
+                                      {"--text", "out.doc"}, folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.errors, "brixview: can't write the text to standard output.\n");
   result = run_program(kBrixview, {"--png"}, folder.path());
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_EQ(result.errors.rfind("usage: brixview", 0), 0u);

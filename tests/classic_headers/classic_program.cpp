@@ -21,6 +21,7 @@ int BRIX_ENTRY(void) {
   CHECK(classic::random(1) == 2);
   CHECK(sizeof(random(10)) == sizeof(int));
 
+  CHECK(installuserdriver("MYDRV", NULL) == 11);  // NULL picks the int form, as it did
   int16_t gd = DETECT, gm = 0;
   initgraph(&gd, &gm, "");
   CHECK(graphresult() == grOk && gd == VGA && gm == VGAHI);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/converters/converter_process.h"
+#include "tests/converters/picture_cases.h"
 #include "tests/converters/picture_model.h"
 
 namespace {
@@ -40,15 +41,7 @@ void expect_conversion(const ScratchFolder& folder, const Bytes& bmp) {
   EXPECT_TRUE(written == expected.file) << "the picture file differs from the model";
 }
 
-struct MagickCase {
-  const char* name;
-  const char* picture;  // ImageMagick options that draw the picture
-  int bits;
-};
-
-void PrintTo(const MagickCase& c, std::ostream* out) {
-  *out << c.name;
-}
+using converter_test::MagickCase;
 
 class BmpconvOnImageMagickFiles : public testing::TestWithParam<MagickCase> {};
 
@@ -65,38 +58,11 @@ TEST_P(BmpconvOnImageMagickFiles, ReportsAndWritesThePictureExactly) {
   expect_conversion(folder, bmp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, BmpconvOnImageMagickFiles,
-    testing::Values(
-        MagickCase{"Colours16RowsUnpadded",
-                   "-size 40x30 xc:red -fill blue -draw 'rectangle 5,5 20,20' -fill yellow "
-                   "-draw 'circle 30,15 35,15' -colors 16",
-                   4},
-        MagickCase{"Colours16ThreeByThree",
-                   "-size 3x3 xc:red -fill blue -draw 'point 1,1' -fill lime -draw 'point 2,0' "
-                   "-colors 16",
-                   4},
-        MagickCase{"Colours16RowsPadded",
-                   "-size 42x7 xc:white -fill red -draw 'line 0,0 41,6' -fill blue -draw "
-                   "'point 3,3' -colors 16",
-                   4},
-        MagickCase{"Colours256RowsUnpadded",
-                   "-size 640x8 -define gradient:direction=east gradient:black-yellow -colors 256",
-                   8},
-        MagickCase{"Colours256Width641",
-                   "-size 641x6 -define gradient:direction=east gradient:red-blue -colors 256", 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, BmpconvOnImageMagickFiles,
+                         testing::ValuesIn(converter_test::kMagickPictures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-struct HandMadeCase {
-  const char* name;
-  int bits;
-  std::uint32_t width, height;
-  std::size_t keep;  // bytes of the file kept
-};
-
-void PrintTo(const HandMadeCase& c, std::ostream* out) {
-  *out << c.name;
-}
+using converter_test::HandMadeCase;
 
 class BmpconvOnHandMadeFiles : public testing::TestWithParam<HandMadeCase> {};
 
@@ -106,18 +72,9 @@ TEST_P(BmpconvOnHandMadeFiles, FollowsTheModel) {
   expect_conversion(folder, hand_made_bmp(c.bits, c.width, c.height, c.keep));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeFiles, BmpconvOnHandMadeFiles,
-    testing::Values(HandMadeCase{"TrueColourIsRefusedLeavingOneByte", 24, 5, 4, SIZE_MAX},
-                    HandMadeCase{"TwoColoursAreRefusedLeavingOneByte", 1, 17, 3, SIZE_MAX},
-                    HandMadeCase{"EndsInsidePixelsFilledWithFF", 8, 33, 10, 54 + 1024 + 100},
-                    HandMadeCase{"EndsBeforePixelArray", 4, 16, 16, 54 + 64},
-                    HandMadeCase{"EndsPartWayThroughManyBlocksOfPixels", 8, 2000, 1500, 2500000},
-                    HandMadeCase{"EndsInsideColourTable", 8, 4, 4, 54 + 401},
-                    HandMadeCase{"EndsRightAfterHeaderFields", 8, 2, 2, 29},
-                    HandMadeCase{"WidthAbove32767IsUnsigned", 8, 40000, 1, SIZE_MAX},
-                    HandMadeCase{"OddPixelCountAt16ColoursRoundsDown", 4, 5, 3, SIZE_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EdgeFiles, BmpconvOnHandMadeFiles,
+                         testing::ValuesIn(converter_test::kHandMadePictures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bmpconv, PixelDataOffsetUsesAll32Bits) {
   ScratchFolder folder;

@@ -63,7 +63,8 @@ TEST_F(RegisteredFonts, LinkedDriversGiveTheirDriverNumbers) {
 TEST_F(RegisteredFonts, ARegisteredFontNeedsNoFile) {
   enter_vga();
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
-  EXPECT_EQ(graphresult(), grFontNotFound) << "no TRIP.CHR in this folder";
+  EXPECT_EQ(graphresult(), grOk) << "no TRIP.CHR in this folder: a built-in driver takes the "
+                                    "library's own";
 
   const struct {
     void (*object)(void);

@@ -142,6 +142,11 @@ void stroke_thin(Surface& surf, ScreenPoint p, ScreenPoint q, uint8_t color, uin
     std::swap(ends.first, ends.last);
   }
   const Stepper s = make_stepper(p, q);
+  if (mask == 0xFFFF && mode == WriteMode::Copy && ends.first && ends.last &&
+      s.dmaj <= kMaxShortMajor && clip.contains(p.x, p.y) && clip.contains(q.x, q.y)) {
+    run_steps<WriteMode::Copy, true>(surf, s, 0, s.dmaj, color, mask);  // the common short line
+    return;
+  }
   int64_t first = ends.first ? 0 : 1, last = ends.last ? s.dmaj : s.dmaj - 1;
   // A line's pixels stay within the box of its ends: inside the clip, nothing to cut.
   if (!clip.contains(p.x, p.y) || !clip.contains(q.x, q.y)) {

@@ -18,8 +18,11 @@ struct Pen {
 // Straight lines, rectangles and polygon outlines: every line setting and the write mode.
 inline Pen line_pen() {
   const State& s = state();
-  return {static_cast<uint8_t>(s.color), line_mask(s.line_style, s.user_line_pattern),
-          s.thickness == THICK_WIDTH, s.write_mode == XOR_PUT ? WriteMode::Xor : WriteMode::Copy};
+  // Solid lines, the common case, without the call.
+  const uint16_t mask =
+      s.line_style == SOLID_LINE ? uint16_t{0xFFFF} : line_mask(s.line_style, s.user_line_pattern);
+  return {static_cast<uint8_t>(s.color), mask, s.thickness == THICK_WIDTH,
+          s.write_mode == XOR_PUT ? WriteMode::Xor : WriteMode::Copy};
 }
 
 // Curves and their radii: solid and copied, as the classic library draws them; only the

@@ -148,17 +148,26 @@ inline void store_four(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_
 inline void copy_four_short_runs(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_t n,
                                  uint8_t color) {
   const uint64_t c = 0x0101010101010101ull * color;
-  if (n >= 16) {
+  if (n <= 2) {  // most rows of a curve: one branch for runs of one and two
+    store_four<1>(p0, p1, p2, p3, 0, c), store_four<1>(p0, p1, p2, p3, n - 1, c);
+  } else if (n <= 4) {
+    store_four<2>(p0, p1, p2, p3, 0, c), store_four<2>(p0, p1, p2, p3, n - 2, c);
+  } else if (n <= 8) {
+    store_four<4>(p0, p1, p2, p3, 0, c), store_four<4>(p0, p1, p2, p3, n - 4, c);
+  } else if (n <= 16) {
+    store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
+  } else {
     store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, 8, c);
     store_four<8>(p0, p1, p2, p3, n - 16, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
-  } else if (n >= 8) {
-    store_four<8>(p0, p1, p2, p3, 0, c), store_four<8>(p0, p1, p2, p3, n - 8, c);
-  } else if (n >= 4) {
-    store_four<4>(p0, p1, p2, p3, 0, c), store_four<4>(p0, p1, p2, p3, n - 4, c);
-  } else if (n >= 2) {
-    store_four<2>(p0, p1, p2, p3, 0, c), store_four<2>(p0, p1, p2, p3, n - 2, c);
+  }
+}
+
+inline void copy_four_short_or_long_runs(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3,
+                                         size_t n, uint8_t color) {
+  if (n <= 32) {
+    copy_four_short_runs(p0, p1, p2, p3, n, color);
   } else {
-    store_four<1>(p0, p1, p2, p3, 0, c);
+    for (uint8_t* p : {p0, p1, p2, p3}) std::memset(p, color, n);
   }
 }
 
@@ -174,14 +183,29 @@ void stroke_unclipped(const EllipseShape& e, const Outline& outline, int64_t rea
     int64_t lo, hi;
     outline.row(d, lo, hi);
     if (hi < 0) continue;
-    const size_t n = static_cast<size_t>(hi - lo + 1);
-    uint8_t *p0 = above + (cx - hi), *p1 = above + (cx + lo);
-    uint8_t *p2 = below + (cx - hi), *p3 = below + (cx + lo);
-    if (n <= 32) {
-      copy_four_short_runs(p0, p1, p2, p3, n, color);
-    } else {
-      for (uint8_t* p : {p0, p1, p2, p3}) std::memset(p, color, n);
-    }
+    copy_four_short_or_long_runs(above + (cx - hi), above + (cx + lo), below + (cx - hi),
+                                 below + (cx + lo), static_cast<size_t>(hi - lo + 1), color);
+  }
+}
+
+// The same for a thin outline, its rows stepped as they are drawn, from the top and bottom
+// rows inwards.
+void stroke_thin_unclipped(const EllipseShape& e, uint8_t color, Surface& surface) {
+  const int64_t cx = e.centre.x, cy = e.centre.y;
+  const size_t stride = static_cast<size_t>(surface.width);
+  uint8_t* above = surface.row(static_cast<int>(cy - e.ry));
+  uint8_t* below = surface.row(static_cast<int>(cy + e.ry));
+  HalfWidthStepper<int64_t> rows(e.rx, e.ry, e.ry);
+  int64_t outer = -1;  // the half width of the row farther out
+  for (int64_t d = e.ry;; --d) {
+    const int64_t hi = rows.width(), lo = std::min(outer + 1, hi);
+    copy_four_short_or_long_runs(above + (cx - hi), above + (cx + lo), below + (cx - hi),
+                                 below + (cx + lo), static_cast<size_t>(hi - lo + 1), color);
+    if (d == 0) return;
+    outer = hi;
+    rows.step_in();
+    above += stride;
+    below -= stride;
   }
 }
 
@@ -195,10 +219,16 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
   if (!clipped_rows(e, outline.reach(), sector, clip, y0, y1)) return;
   int64_t d_lo, d_hi;
   offset_range(e.centre.y, y0, y1, d_lo, d_hi);
+  const int64_t reach = outline.reach(), widest = pen.thick ? e.rx + 1 : e.rx;
+  const bool unclipped = sector == nullptr && y0 == e.centre.y - reach &&
+                         y1 == e.centre.y + reach && e.centre.x - widest >= clip.x0 &&
+                         e.centre.x + widest <= clip.x1;
+  if (unclipped && !pen.thick && e.rx <= kMaxNarrowRadius && e.ry <= kMaxNarrowRadius) {
+    stroke_thin_unclipped(e, pen.color, canvas.surface);
+    return;
+  }
   outline.make_rows(d_lo, d_hi, scratch);
-  const int64_t reach = outline.reach(), widest = outline.outer()[0];
-  if (sector == nullptr && d_lo == 0 && y0 == e.centre.y - reach && y1 == e.centre.y + reach &&
-      e.centre.x - widest >= clip.x0 && e.centre.x + widest <= clip.x1) {
+  if (unclipped) {
     stroke_unclipped(e, outline, reach, pen.color, canvas.surface);
     return;
   }

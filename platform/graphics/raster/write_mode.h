@@ -22,22 +22,23 @@ inline void write_pixel(uint8_t* p, uint8_t color) {
 // each inside the run: curve outlines are mostly runs of a few pixels, not worth a call.
 inline void copy_short_run(uint8_t* p, size_t n, uint8_t color) {
   const uint64_t c8 = 0x0101010101010101ull * color;
-  if (n >= 16) {
+  if (n <= 2) {  // one branch for runs of one and two, the most common
+    p[0] = color;
+    p[n - 1] = color;
+  } else if (n <= 4) {
+    std::memcpy(p, &c8, 2);
+    std::memcpy(p + n - 2, &c8, 2);
+  } else if (n <= 8) {
+    std::memcpy(p, &c8, 4);
+    std::memcpy(p + n - 4, &c8, 4);
+  } else if (n <= 16) {
+    std::memcpy(p, &c8, 8);
+    std::memcpy(p + n - 8, &c8, 8);
+  } else {
     for (size_t i = 0; i < 16; i += 8) {
       std::memcpy(p + i, &c8, 8);
       std::memcpy(p + n - 16 + i, &c8, 8);
     }
-  } else if (n >= 8) {
-    std::memcpy(p, &c8, 8);
-    std::memcpy(p + n - 8, &c8, 8);
-  } else if (n >= 4) {
-    std::memcpy(p, &c8, 4);
-    std::memcpy(p + n - 4, &c8, 4);
-  } else if (n >= 2) {
-    std::memcpy(p, &c8, 2);
-    std::memcpy(p + n - 2, &c8, 2);
-  } else {
-    *p = color;
   }
 }
 

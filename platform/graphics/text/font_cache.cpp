@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/graphics/library_data_dir.h"
 #include "platform/graphics/regular_file.h"
 #include "platform/graphics/state.h"
 #include "platform/graphics/text/chr_format.h"
@@ -43,7 +44,10 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
 }
 
 // The file's bytes: a user font by the name the program gave, then in the driver path; a
-// registered font from its linked-in copy; the others from the driver path, then by name.
+// registered font from its linked-in copy; the others from the driver path, then by name, and
+// for a built-in driver (which needs no files, so a program that uses one brings none) at last
+// from the folder of the library's own data files. A driver loaded from a file keeps to the
+// path and the current folder, as the classic library did.
 std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
   const std::string& dir = state().driver_path;
   std::optional<std::vector<uint8_t>> bytes;
@@ -56,6 +60,8 @@ std::optional<std::vector<uint8_t>> font_bytes(int font, const char* name) {
   if (!linked.empty()) return std::vector<uint8_t>(linked.begin(), linked.end());
   bytes = read_file(join_path(dir, name));
   if (!bytes && !dir.empty()) bytes = read_file(name);
+  if (!bytes && state().driver_number >= 1 && state().driver_number < kFirstUserDriver)
+    bytes = read_file(join_path(library_data_dir(), name));
   return bytes;
 }
 
