@@ -88,7 +88,11 @@ int run_brixview(int argc, const char* const* argv, std::ostream& out, std::ostr
       }
       out << to_utf8(text->bytes);
       out.flush();
-      return out ? 0 : kFailed;
+      if (!out) {
+        errors << "brixview: can't write the text to standard output.\n";
+        return kFailed;
+      }
+      return 0;
     case Command::Action::png: {
       const bool written = picture != nullptr ? write_picture_png(*picture, command.png)
                                               : write_text_pngs(*text, command.png);

@@ -10,6 +10,7 @@
 #include "platform/console/scan_codes.h"
 #include "platform/display/display.h"
 #include "platform/dos/dos_memory.h"
+#include "platform/dos/ports.h"
 #include "platform/dos/program_waits.h"
 #include "platform/dos/registers.h"
 #include "platform/graphics/state.h"
@@ -65,7 +66,7 @@ void palette_service(Registers& r) {
       }
       break;
     case 0x15: {  // read one DAC register
-      const gfx::Rgb c = gfx::state().palette[r.bx & 0xFF];
+      const gfx::Rgb c = dac_register(r.bx & 0xFF);
       set_high(r.dx, c.r >> 2);
       set_high(r.cx, c.g >> 2);
       set_low(r.cx, c.b >> 2);
@@ -73,7 +74,7 @@ void palette_service(Registers& r) {
     }
     case 0x17:  // read a block of DAC registers into ES:DX
       for (unsigned i = 0; i < r.cx && r.bx + i < 256; ++i) {
-        const gfx::Rgb c = gfx::state().palette[r.bx + i];
+        const gfx::Rgb c = dac_register(static_cast<int>(r.bx + i));
         uint8_t* rgb = memory + linear_address(r.es, r.dx + 3 * i);
         rgb[0] = c.r >> 2;
         rgb[1] = c.g >> 2;

@@ -39,16 +39,17 @@ void write_dollar_string(const Registers& r) {
 // count, the text and a CR follow.
 void read_buffered_line(const Registers& r) {
   uint8_t* memory = dos::memory();
-  const size_t at = linear_address(r.ds, r.dx);
-  const int room = memory[at];
+  // Each byte's address wraps within the segment, as the offset did.
+  const auto at = [&](unsigned i) -> uint8_t& { return memory[linear_address(r.ds, r.dx + i)]; };
+  const int room = at(0);
   if (room == 0) return;
   char line[2 + 256 + 1];
   line[0] = static_cast<char>(room - 1);
   cgets(line);
-  const int count = static_cast<unsigned char>(line[1]);
-  memory[at + 1] = static_cast<uint8_t>(count);
-  for (int i = 0; i < count; ++i) memory[at + 2 + static_cast<size_t>(i)] = line[2 + i];
-  memory[at + 2 + static_cast<size_t>(count)] = '\r';
+  const unsigned count = static_cast<unsigned char>(line[1]);
+  at(1) = static_cast<uint8_t>(count);
+  for (unsigned i = 0; i < count; ++i) at(2 + i) = static_cast<uint8_t>(line[2 + i]);
+  at(2 + count) = '\r';
 }
 
 void console_input(Registers& r, unsigned function) {

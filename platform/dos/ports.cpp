@@ -9,6 +9,7 @@
 #include "platform/conio/console_access.h"
 #include "platform/display/display.h"
 #include "platform/dos/interrupt_vectors.h"
+#include "platform/graphics/ega_palette.h"
 #include "platform/graphics/state.h"
 
 namespace brix::dos {
@@ -94,7 +95,7 @@ void write_pit(int channel, uint8_t value) {
 }
 
 uint8_t read_dac() {
-  const gfx::Rgb& c = gfx::state().palette[static_cast<size_t>(g_dac.read_index)];
+  const gfx::Rgb c = dac_register(g_dac.read_index);
   const uint8_t eight[3] = {c.r, c.g, c.b};
   const uint8_t six = eight[g_dac.read_component] >> 2;
   if (++g_dac.read_component == 3) {
@@ -134,6 +135,13 @@ uint8_t read_retrace() {
 }
 
 }  // namespace
+
+gfx::Rgb dac_register(int reg) {
+  const gfx::State& s = gfx::state();
+  if (gfx::ega_palette_in_force() && reg >= 0 && reg < static_cast<int>(s.ega_dac.size()))
+    return s.ega_dac[static_cast<size_t>(reg)];
+  return s.palette[static_cast<size_t>(reg & 0xFF)];
+}
 
 uint8_t read_port(unsigned port) {
   switch (port & 0xFFFF) {

@@ -5,10 +5,16 @@
 
 #include <cstdint>
 
+#include "platform/graphics/state.h"
+
 namespace brix::dos {
 
 uint8_t read_port(unsigned port);
 void write_port(unsigned port, uint8_t value);
+
+// A DAC register's colour: in the EGA and VGA sixteen-colour modes registers 0-63 are the ones
+// palette entries name, else the register is the palette entry itself.
+gfx::Rgb dac_register(int reg);
 
 // The speaker's tone as sound() sets it: the PIT's channel 2 at `hertz`, the speaker on;
 // 0 turns it off.

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "200)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Brixview, FileThatCannotBeReadOrAPictureAsTextIsRefusedWithStatus1) {
+TEST(Brixview, FileThatCannotBeReadOrAPictureAsTextOrOutputThatCannotBeWrittenIsStatus1) {
   ScratchFolder folder;
   write_bytes(folder / "out.pic", kPictureFile);
   auto result = run_program(kBrixview, {"missing"}, folder.path());
@@ -220,6 +220,11 @@ TEST(Brixview, FileThatCannotBeReadOrAPictureAsTextIsRefusedWithStatus1) {
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.errors,
             "brixview: [out.pic] is a picture file; --text writes text files only.\n");
+  write_bytes(folder / "out.doc", kTextFile);
+  result = converter_test::run_script("exec \"$0\" \"$@\" > /dev/full", kBrixview,
+                                      {"--text", "out.doc"}, folder.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.errors, "brixview: can't write the text to standard output.\n");
   result = run_program(kBrixview, {"--png"}, folder.path());
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_EQ(result.errors.rfind("usage: brixview", 0), 0u);

@@ -1,4 +1,4 @@
-// Ordinary programs of this interface, each built unchanged with the user's defaults, run
+// Ordinary programs of this interface, each compiled unchanged with brixcc as a user would, run
 // headless in a folder of their own with keys typed into standard input at set times: each must
 // end as it means to, say what it says at the end, and show a picture. A program whose failure
 // is an open gap of the platform is marked with the gap; its test is then skipped while it fails.
@@ -58,16 +58,18 @@ struct RunResult {
 using Check = std::string (*)(const RunResult&);
 
 struct Program {
-  std::string name;
+  std::string source;      // in this folder
   std::vector<Keys> keys;  // then standard input ends
   int status;              // or kAnyStatus
   std::string output;      // a regular expression the output must hold
   long min_ink;            // pixels drawn in the frame with the most ink
   long min_colours;        // colour numbers in the frame with the most colours
+
+  std::string name() const { return fs::path(source).stem().string(); }
 };
 
 void PrintTo(const Program& p, std::ostream* os) {
-  *os << p.name;
+  *os << p.name();
 }
 
 // The ship of the interrupt-9 game must have moved right: held keys reach the handler as a make
@@ -89,26 +91,26 @@ std::string faded_to_black(const RunResult& r) {
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> list = {
-      {"snake",
+      {"snake.c",
        {{200, kDown}, {300, kLeft}, {300, "\x1b"}},
        kAnyStatus,
        "You quit\\. Your score: \\d+",
        2000,
        4},
-      {"analog_clock", {{400, "x"}}, 0, "Clock stopped at \\d\\d:\\d\\d:\\d\\d", 50000, 6},
-      {"sales_chart", {{100, " "}, {100, " "}}, 0, "", 5000, 6},
-      {"mandelbrot", {{1500, ""}}, 0, "\\d+ points inside", 100000, 15},
-      {"mouse_paint",
+      {"analog_clock.c", {{400, "x"}}, 0, "Clock stopped at \\d\\d:\\d\\d:\\d\\d", 50000, 6},
+      {"sales_chart.c", {{100, " "}, {100, " "}}, 0, "", 5000, 6},
+      {"mandelbrot.c", {{1500, ""}}, 0, "\\d+ points inside", 100000, 15},
+      {"mouse_paint.c",
        {{50, " " + repeat(kRight, 10) + repeat(kDown, 10) + repeat(kLeft, 10) + repeat(kUp, 10) +
                  " " + repeat(kRight, 3) + repeat(kDown, 3) + "4f\x1b"}},
        0,
        "Bye!",
        3000,
        16},
-      {"tower_of_hanoi", {{50, "3\n"}}, kAnyStatus, "3 disks moved in 7 moves", 2000, 4},
-      {"starfield", {{400, "q"}}, 0, "\\d+ frames", 100, 3},
-      {"palette_cycle", {{400, "x"}}, 0, "\\d+ palette cycles", 100000, 16},
-      {"shapes_menu",
+      {"tower_of_hanoi.c", {{50, "3\n"}}, kAnyStatus, "3 disks moved in 7 moves", 2000, 4},
+      {"starfield.c", {{400, "q"}}, 0, "\\d+ frames", 100, 3},
+      {"palette_cycle.c", {{400, "x"}}, 0, "\\d+ palette cycles", 100000, 16},
+      {"shapes_menu.c",
        {{100, "1"},
         {100, "320 240 100\n"},
         {200, "x"},
@@ -120,27 +122,27 @@ const std::vector<Program>& programs() {
        "2 shapes drawn. Bye.",
        3000,
        2},
-      {"student_records",
+      {"student_records.c",
        {{50, "1Ada Lovelace\r7\r91\rx"}, {100, "1Alan Turing\r12\r79\rx"}, {100, "3x2x4"}},
        0,
        "Average marks: 85\\.00[^]*Goodbye\\.",
        0,
        0},
-      {"keyboard_invaders",
+      {"keyboard_invaders.c",
        {{200, repeat(kRight, 5)}, {100, "   "}, {300, "\x1b"}},
        kAnyStatus,
        "Shots 3, hits \\d+, ship at \\d+",
        2000,
        4},
-      {"breakout",
+      {"breakout.cpp",
        {{100, kLeft}, {100, kLeft}, {200, kRight}, {300, "\x1b"}},
        0,
        "Final score: \\d+",
        10000,
        7},
-      {"bouncing_balls", {{400, "x"}}, 0, "\\d+ frames drawn", 3000, 8},
-      {"sine_plotter", {{100, " "}}, 0, "Plotted \\d+ points", 2000, 5},
-      {"font_showcase", {{100, repeat(" ", 11)}}, 0, "11 of 11 fonts shown", 2000, 4},
+      {"bouncing_balls.cpp", {{400, "x"}}, 0, "\\d+ frames drawn", 3000, 8},
+      {"sine_plotter.cpp", {{100, " "}}, 0, "Plotted \\d+ points", 2000, 5},
+      {"font_showcase.cpp", {{100, repeat(" ", 11)}}, 0, "11 of 11 fonts shown", 2000, 4},
   };
   return list;
 }
@@ -268,21 +270,27 @@ RunResult run_program(const fs::path& binary, const fs::path& dir, const std::ve
   return r;
 }
 
-// The compiler's and linker's complaints about this program in the build log, each once.
-std::string build_messages(const std::string& name) {
-  std::ifstream log(CLASSIC_BUILD_LOG);
-  const std::regex mine("(^|[/ ])" + name + "\\.(c|cpp)\\b");
+// Compiles the program with brixcc into `dir`, with the frame witness beside it; returns the
+// program, or an empty path and the compiler's and linker's complaints in `complaints`.
+fs::path compile(const std::string& source, const fs::path& dir, std::string& complaints) {
+  const fs::path binary = dir / fs::path(source).stem();
+  const fs::path log = dir / "build.log";
+  const std::string command = std::string("CC='") + CLASSIC_CC + "' CXX='" + CLASSIC_CXX + "' '" +
+                              CLASSIC_BRIXCC + "' '" + CLASSIC_SOURCE_DIR + "/" + source + "' " +
+                              CLASSIC_WITNESS +
+                              " -Wl,--wrap=getch -Wl,--wrap=delay -Wl,--wrap=closegraph -o '" +
+                              binary.string() + "' > '" + log.string() + "' 2>&1";
+  const bool built = std::system(command.c_str()) == 0 && fs::exists(binary);
+  std::ifstream in(log);
   const std::regex complaint("error|undefined reference|implicit declaration|multiple definition");
-  std::string line, found;
   std::set<std::string> seen;
-  while (std::getline(log, line)) {
-    if (!std::regex_search(line, mine) || !std::regex_search(line, complaint)) continue;
-    const size_t at = line.find(name + ".c");
+  for (std::string line; std::getline(in, line);) {
+    if (!std::regex_search(line, complaint)) continue;
+    const size_t at = line.find(source);
     const std::string where = at == std::string::npos ? line : line.substr(at);
-    if (seen.insert(where).second && seen.size() <= 20) found += "  " + where + "\n";
+    if (seen.insert(where).second && seen.size() <= 20) complaints += "  " + where + "\n";
   }
-  return found.empty() ? "  (no message about it in " + std::string(CLASSIC_BUILD_LOG) + ")\n"
-                       : found;
+  return built ? binary : fs::path();
 }
 
 // Everything that went wrong, one line each; empty when the program did as it should.
@@ -299,7 +307,7 @@ std::string faults(const Program& p, const RunResult& r) {
   if (ink < p.min_ink) f << "drew " << ink << " pixels at most, expected " << p.min_ink << "\n";
   if (colours < p.min_colours)
     f << "showed " << colours << " colours at most, expected " << p.min_colours << "\n";
-  if (const auto c = checks().find(p.name); c != checks().end()) {
+  if (const auto c = checks().find(p.name()); c != checks().end()) {
     const std::string more = c->second(r);
     if (!more.empty()) f << more << "\n";
   }
@@ -314,29 +322,29 @@ class ClassicProgram : public testing::TestWithParam<Program> {};
 
 TEST_P(ClassicProgram, BuildsUnchangedAndRunsHeadless) {
   const Program& p = GetParam();
-  const fs::path binary = fs::path(CLASSIC_PROGRAM_DIR) / ("classic_" + p.name);
-  std::string problem;
+  brix::test::TempFolder dir("brix-classic");
+  std::string problem, complaints;
   RunResult r;
-  if (!fs::exists(binary)) {
-    problem = "did not build:\n" + build_messages(p.name);
+  const fs::path binary = compile(p.source, dir.path(), complaints);
+  if (binary.empty()) {
+    problem = "did not build:\n" + complaints;
   } else {
-    brix::test::TempFolder dir("brix-classic");
     r = run_program(binary, dir.path(), p.keys, std::chrono::seconds(10));
     problem = faults(p, r);
     if (!problem.empty())
       problem += "standard output: " + tail(r.output, 600) +
                  "\nstandard error: " + tail(r.errors, 600) + "\n";
   }
-  if (const auto gap = known_gaps().find(p.name); gap != known_gaps().end()) {
+  if (const auto gap = known_gaps().find(p.name()); gap != known_gaps().end()) {
     if (!problem.empty()) GTEST_SKIP() << "known gap: " << gap->second << "\n" << problem;
     std::cout << "passes now: its known-gap mark (" << gap->second << ") can go\n";
   }
-  if (!problem.empty()) ADD_FAILURE() << p.name << ": " << problem;
+  if (!problem.empty()) ADD_FAILURE() << p.name() << ": " << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ClassicProgram, testing::ValuesIn(programs()),
                          [](const testing::TestParamInfo<Program>& info) {
-                           return info.param.name;
+                           return info.param.name();
                          });
 
 }  // namespace

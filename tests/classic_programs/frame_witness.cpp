@@ -1,8 +1,11 @@
 // What a classic program showed, for the corpus test. Linked into each program beside the
 // library, with the linker wrapping getch, delay and closegraph, it looks at the visible frame
-// each time the program waits or leaves graphics, and at exit writes what it saw to the file
+// when the program waits for a key or leaves graphics, and at most every 50 ms of its delays
+// (an animation's frames are alike, and looking costs a pass over the frame even under the
+// sanitizers), and at exit writes what it saw to the file
 // named by CLASSIC_FRAME_REPORT (and the frame with the most ink, as a PNG, to
 // CLASSIC_FRAME_PNG). Without those variables it only passes the calls on.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -27,15 +30,13 @@ struct FrameFacts {
 };
 
 FrameFacts facts_of(const Surface& frame, const Palette256& palette) {
-  bool used[256] = {};
+  long count[256] = {};
+  for (uint8_t p : frame.pixels) count[p]++;
   FrameFacts f;
-  for (uint8_t p : frame.pixels) {
-    used[p] = true;
-    if (p != 0) f.ink++;
-  }
+  f.ink = static_cast<long>(frame.pixels.size()) - count[0];
   std::set<int> shown;
   for (int i = 0; i < 256; i++) {
-    if (!used[i]) continue;
+    if (count[i] == 0) continue;
     f.colours++;
     shown.insert(palette[i].r << 16 | palette[i].g << 8 | palette[i].b);
   }
@@ -49,10 +50,19 @@ struct Witness {
   int width = 0, height = 0;
   Surface richest;
   Palette256 richest_palette{};
+  std::chrono::steady_clock::time_point last_look{};
+
+  // A look while the program only waits a while: skipped within 50 ms of the last one.
+  void glance() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_look < std::chrono::milliseconds(50)) return;
+    look();
+  }
 
   void look() {
     const brix::gfx::State& s = brix::gfx::state();
     if (std::getenv("CLASSIC_FRAME_REPORT") == nullptr || !s.initialized || s.text_mode) return;
+    last_look = std::chrono::steady_clock::now();
     const Surface& frame = brix::gfx::visible_frame();
     last = facts_of(frame, s.palette);
     if (looks++ == 0) std::atexit([] { witness().report(); });
@@ -92,7 +102,7 @@ extern "C" int __wrap_getch(void) {
 }
 
 extern "C" void __wrap_delay(unsigned milliseconds) {
-  Witness::witness().look();
+  Witness::witness().glance();
   __real_delay(milliseconds);
 }
 

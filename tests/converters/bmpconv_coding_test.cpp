@@ -231,6 +231,26 @@ TEST(Bmpconv, DamagedRunListInAFolderItCannotWriteKeepsTheOldFile) {
   EXPECT_EQ(read_bytes(folder / "out.pic"), (Bytes{9, 8, 7}));
 }
 
+// Written in place, the list is decoded once to learn whether it is refused, then again.
+TEST(Bmpconv, RunListInAFolderItCannotWriteIsConvertedInPlace) {
+  ScratchFolder scratch;
+  converter_test::LockedFolder folder(scratch);
+  const Bytes coded = bmp_around(8, 4, 2, kRle8, {4, 1, 0, 0, 2, 7, 0, 1});
+  folder.put("in.bmp", coded);
+  folder.put("plain.bmp", bmp_around(8, 4, 2, 0, pixel_array(8, {{1, 1, 1, 1}, {7, 7, 0, 0}})));
+  folder.put("out.pic", {9, 8, 7});
+  folder.lock();
+  const ino_t before = converter_test::inode_of(folder / "out.pic");
+  const auto run =
+      converter_test::run_unprivileged(kProgram, {"in.bmp", "out.pic"}, folder / ".", kProgram);
+  if (!run.result) GTEST_SKIP() << run.skip_reason;
+  EXPECT_EQ(run.result->exit_status, 0) << run.result->output;
+  EXPECT_EQ(converter_test::inode_of(folder / "out.pic"), before);
+  ScratchFolder elsewhere;
+  EXPECT_TRUE(read_bytes(folder / "out.pic") ==
+              convert(elsewhere, read_bytes(folder / "plain.bmp")).file);
+}
+
 TEST(Bmpconv, TopDownPictureGivesTheFileOfTheSamePictureBottomUp) {
   const Rows rows_8{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}};
   const Rows rows_4{{1, 2, 3}, {4, 5, 6}};
