@@ -169,7 +169,6 @@ const std::map<std::string, std::string>& known_gaps() {
       {"keyboard_invaders",
        "headless, delay reads no keys, so an interrupt 9 handler never sees a scan code while "
        "the program only waits in delay, and ESC never ends the game"},
-      {"font_showcase", "fonts 1-10 are found only in the build's run folder"},
       {"breakout",
        "at the end of standard input kbhit stays true and getch gives ESC for ever, so the "
        "flushing loop while (kbhit()) getch(); never ends"},
