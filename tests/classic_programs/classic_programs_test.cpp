@@ -296,14 +296,19 @@ fs::path compile(const std::string& source, const fs::path& dir, std::string& co
 // Everything that went wrong, one line each; empty when the program did as it should.
 std::string faults(const Program& p, const RunResult& r) {
   std::ostringstream f;
-  if (!r.finished) f << "did not end within the time allowed (killed)\n";
-  if (r.signal != 0) f << "ended by signal " << r.signal << " (" << strsignal(r.signal) << ")\n";
+  if (!r.finished) f << "did not end within the 10 s allowed (killed)\n";
+  if (r.finished && r.signal != 0)
+    f << "ended by signal " << r.signal << " (" << strsignal(r.signal) << ")\n";
   if (r.finished && r.signal == 0 && p.status != kAnyStatus && r.status != p.status)
     f << "exit status " << r.status << ", expected " << p.status << "\n";
   if (!std::regex_search(r.output, std::regex(p.output)))
     f << "output lacks /" << p.output << "/\n";
   const long ink = r.frames.count("most_ink") ? r.frames.at("most_ink") : 0;
   const long colours = r.frames.count("most_colours") ? r.frames.at("most_colours") : 0;
+  if (!r.finished) {
+    f << "(what it showed is unknown: a killed program writes no frame report)\n";
+    return f.str();
+  }
   if (ink < p.min_ink) f << "drew " << ink << " pixels at most, expected " << p.min_ink << "\n";
   if (colours < p.min_colours)
     f << "showed " << colours << " colours at most, expected " << p.min_colours << "\n";
