@@ -99,7 +99,12 @@ const std::vector<Program>& programs() {
        4},
       {"analog_clock.c", {{400, "x"}}, 0, "Clock stopped at \\d\\d:\\d\\d:\\d\\d", 50000, 6},
       {"sales_chart.c", {{100, " "}, {100, " "}}, 0, "", 5000, 6},
-      {"mandelbrot.c", {{1500, ""}}, 0, "\\d+ points inside", 100000, 15},
+      {"mandelbrot.c",
+       {{1500, ""}},
+       0,
+       "EGAVGA driver, mode 2 of 2\\n\\d+ points inside",
+       100000,
+       15},
       {"mouse_paint.c",
        {{50, " " + repeat(kRight, 10) + repeat(kDown, 10) + repeat(kLeft, 10) + repeat(kUp, 10) +
                  " " + repeat(kRight, 3) + repeat(kDown, 3) + "4f\x1b"}},

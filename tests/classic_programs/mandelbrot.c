@@ -14,9 +14,14 @@ int main(void)
     int px, py, maxx, maxy, iter, colors;
     double x0, y0, x, y, xt;
     double xmin = -2.2, xmax = 0.8, ymin = -1.2, ymax = 1.2;
-    char msg[60];
+    char msg[60], names[80];
     long inside = 0;
 
+    detectgraph(&gdriver, &gmode);
+    if (gdriver < 0) {
+        printf("No graphics hardware detected\n");
+        exit(1);
+    }
     initgraph(&gdriver, &gmode, "C:\\TC\\BGI");
     errorcode = graphresult();
     if (errorcode != grOk) {
@@ -26,6 +31,7 @@ int main(void)
         exit(1);
     }
 
+    sprintf(names, "%s driver, mode %d of %d", getdrivername(), gmode, getmaxmode());
     maxx = getmaxx();
     maxy = getmaxy();
     colors = getmaxcolor();
@@ -58,6 +64,6 @@ int main(void)
     outtextxy(5, maxy - 10, msg);
     getch();
     closegraph();
-    printf("%s\n", msg);
+    printf("%s\n%s\n", names, msg);
     return 0;
 }

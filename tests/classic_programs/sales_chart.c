@@ -91,6 +91,13 @@ main()
 {
     int gd = DETECT, gm;
 
+    /* driver and fonts are linked into the program, so it runs without the BGI folder */
+    if (registerbgidriver(EGAVGA_driver) < 0 || registerbgifont(triplex_font) < 0 ||
+        registerbgifont(small_font) < 0 || registerbgifont(sansserif_font) < 0 ||
+        registerbgifont(gothic_font) < 0) {
+        printf("Cannot register the linked driver and fonts\n");
+        return 1;
+    }
     initgraph(&gd, &gm, "");
     if (graphresult() != grOk) {
         printf("Cannot start graphics\n");

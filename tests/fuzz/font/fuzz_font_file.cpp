@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.direction = dir;
     r.horiz = CENTER_TEXT;
     r.vert = CENTER_TEXT;
-    brix::gfx::draw_stroked_text(r, 32, 24, text, 15, clip);
+    brix::gfx::draw_stroked_text(r, 32, 24, text, 15, {brix::gfx::state().surface, clip});
   }
   return 0;
 }
