@@ -67,11 +67,33 @@ void restart_timer() {
   g_ticks_delivered = 0;
 }
 
+std::vector<uint8_t> g_keyboard_codes;  // codes the keyboard handler has still to see
+
+// How many of the waiting codes the handler sees at this wait: all but the break of a key made
+// at this same wait (with its E0), which waits for the next one. So a key typed in one go is
+// held down for a wait, and a game that looks at its table of held keys between waits sees it.
+size_t codes_for_this_wait(const std::vector<uint8_t>& codes) {
+  std::array<bool, 256> made_now{};
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const bool grey = codes[i] == 0xE0 && i + 1 < codes.size();
+    const uint8_t code = grey ? codes[i + 1] : codes[i];
+    const size_t key = static_cast<size_t>((code & 0x7F) | (grey ? 0x80 : 0));
+    if ((code & 0x80) != 0 && made_now[key]) return i;
+    if ((code & 0x80) == 0) made_now[key] = true;
+    if (grey) ++i;
+  }
+  return codes.size();
+}
+
 void run_keyboard() {
   brix::display::Display& d = brix::display::active();
   d.want_scan_codes(true);  // the display may have changed since setvect
-  std::vector<uint8_t> codes;
-  d.take_scan_codes(codes);
+  d.take_scan_codes(g_keyboard_codes);
+  const size_t count = codes_for_this_wait(g_keyboard_codes);
+  const std::vector<uint8_t> codes(g_keyboard_codes.begin(),
+                                   g_keyboard_codes.begin() + static_cast<std::ptrdiff_t>(count));
+  g_keyboard_codes.erase(g_keyboard_codes.begin(),
+                         g_keyboard_codes.begin() + static_cast<std::ptrdiff_t>(count));
   for (const uint8_t code : codes) {
     g_keyboard_port = code;
     vectors().handler[kKeyboard]();
@@ -134,7 +156,10 @@ void setvect(int interruptno, brix_interrupt_handler isr) {
   const size_t n = static_cast<size_t>(interruptno & 0xFF);
   // A null handler would crash at the next interrupt: the default one takes its place.
   v.handler[n] = isr != nullptr ? isr : defaults()[n];
-  if (n == kKeyboard) brix::display::active().want_scan_codes(v.taken(kKeyboard));
+  if (n == kKeyboard) {
+    brix::display::active().want_scan_codes(v.taken(kKeyboard));
+    if (!v.taken(kKeyboard)) g_keyboard_codes.clear();
+  }
   const bool timing = v.taken(kTimer) || v.taken(kUserTick);
   if (timing && !g_timing) restart_timer();
   g_timing = timing;

@@ -164,20 +164,7 @@ const std::map<std::string, Check>& checks() {
 // Programs that fail today for an open gap of the platform, with the gap: their tests are
 // skipped while they fail. A mark goes when its gap closes.
 const std::map<std::string, std::string>& known_gaps() {
-  static const std::map<std::string, std::string> list = {
-      {"snake",
-       "headless, kbhit looks at standard input only at every 32nd call and delay reads nothing, "
-       "so a game polling once a frame sees each key some 3 s late and crashes into the wall"},
-      {"shapes_menu",
-       "getch after scanf returns the Enter that ended scanf's line, so the picture's 'press any "
-       "key' passes at once and every later key lands on the wrong prompt"},
-      {"keyboard_invaders",
-       "headless, delay reads no keys, so an interrupt 9 handler never sees a scan code while "
-       "the program only waits in delay, and ESC never ends the game"},
-      {"breakout",
-       "at the end of standard input kbhit stays true and getch gives ESC for ever, so the "
-       "flushing loop while (kbhit()) getch(); never ends"},
-  };
+  static const std::map<std::string, std::string> list = {};
   return list;
 }
 
