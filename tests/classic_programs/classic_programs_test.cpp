@@ -112,7 +112,7 @@ const std::vector<Program>& programs() {
        "Bye!",
        3000,
        16},
-      {"tower_of_hanoi.c", {{50, "3\n"}}, kAnyStatus, "3 disks moved in 7 moves", 2000, 4},
+      {"tower_of_hanoi.c", {{50, "3\n"}}, kAnyStatus, "3 disks moved in 7 moves", 2000, 8},
       {"starfield.c", {{400, "q"}}, 0, "\\d+ frames", 100, 3},
       {"palette_cycle.c", {{400, "x"}}, 0, "\\d+ palette cycles", 100000, 16},
       {"shapes_menu.c",
