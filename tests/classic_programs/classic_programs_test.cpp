@@ -271,9 +271,9 @@ fs::path compile(const std::string& source, const fs::path& dir, std::string& co
   const fs::path binary = dir / fs::path(source).stem();
   const fs::path log = dir / "build.log";
   const std::string command = std::string("CC='") + CLASSIC_CC + "' CXX='" + CLASSIC_CXX + "' '" +
-                              CLASSIC_BRIXCC + "' '" + CLASSIC_SOURCE_DIR + "/" + source + "' " +
+                              CLASSIC_BRIXCC + "' '" + CLASSIC_SOURCE_DIR + "/" + source + "' '" +
                               CLASSIC_WITNESS +
-                              " -Wl,--wrap=getch -Wl,--wrap=delay -Wl,--wrap=closegraph -o '" +
+                              "' -Wl,--wrap=getch -Wl,--wrap=delay -Wl,--wrap=closegraph -o '" +
                               binary.string() + "' > '" + log.string() + "' 2>&1";
   const bool built = std::system(command.c_str()) == 0 && fs::exists(binary);
   std::ifstream in(log);
