@@ -28,7 +28,10 @@ ByteKeyReader::Wait ByteKeyReader::wait_for_byte(int timeout_ms) {
     eof_ = true;
     return Wait::kNothing;
   }
-  if (stream_ != nullptr && stream_has_buffered(stream_)) return Wait::kByte;
+  if (stream_ != nullptr) {
+    pass_by_line_rest();
+    if (stream_has_buffered(stream_)) return Wait::kByte;
+  }
   pollfd p{fd_, POLLIN, 0};
   const int ready = ::poll(&p, 1, timeout_ms);
   if (ready < 0) {
@@ -39,9 +42,20 @@ ByteKeyReader::Wait ByteKeyReader::wait_for_byte(int timeout_ms) {
   return ready == 0 ? Wait::kNothing : Wait::kByte;
 }
 
+void ByteKeyReader::pass_by_line_rest() {
+  FILE* s = stream_;
+  if (s->_IO_read_ptr == left_at_ || s->_IO_read_ptr <= s->_IO_read_base) return;
+  if (s->_IO_read_ptr[-1] == '\n') return;  // the library read whole lines
+  while (stream_has_buffered(s)) {
+    if (std::getc(s) == '\n') break;
+  }
+  left_at_ = s->_IO_read_ptr;
+}
+
 bool ByteKeyReader::take_byte() {
   if (stream_ != nullptr) {
     const int c = std::getc(stream_);
+    left_at_ = stream_->_IO_read_ptr;
     if (c != EOF) {
       pending_.push_back(static_cast<uint8_t>(c));
       return true;
