@@ -4,6 +4,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <atomic>
 #include <cerrno>
 
 #include <cstdlib>
@@ -15,6 +18,10 @@ namespace {
 // Written by signal handlers, so only plain values and async-signal-safe calls below.
 volatile sig_atomic_t g_resized = 0;
 // The two ends of the self-pipe that wakes a wait on a resize or a continue (-1: not made yet).
+// Output of the display's own thread: lock-free atomics, so handlers may use them.
+std::atomic<int> g_output_held{0};
+std::atomic<int> g_output_busy{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 volatile sig_atomic_t g_wake_read = -1;
 volatile sig_atomic_t g_wake_write = -1;
 volatile sig_atomic_t g_active = 0;
@@ -66,8 +73,18 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
   sigaction(sig, &sa, old);
 }
 
+// No more output of the display's own thread, and none still being written.
+void hold_output() {
+  g_output_held.store(1);
+  for (int i = 0; i < 200 && g_output_busy.load() != 0; ++i) {
+    const timespec ms{0, 1000000};
+    nanosleep(&ms, nullptr);
+  }
+}
+
 // The terminal as the session found it; the session itself stays (for a stop and continue).
 void put_back() {
+  hold_output();
   if (g_owns_screen) write_all("\x1b[0m\x1b[?25h");
   if (g_alternate_screen) write_all("\x1b[?1049l");
   if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_saved);
@@ -92,6 +109,7 @@ void on_continue(int) {
   if (!g_active) return;
   if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_raw);
   if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
+  g_output_held.store(0);
   install(SIGTSTP, on_stop, nullptr);
   signal_redraw();
 }
@@ -127,6 +145,7 @@ TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
     tcsetattr(key_fd, TCSAFLUSH, &raw);
   }
   g_active = 1;
+  g_output_held.store(0);
   for (size_t i = 0; i < kFatalCount; ++i) {
     // A signal the program's parent chose to ignore (nohup, a SIGPIPE ignored) stays ignored.
     sigaction(kFatalSignals[i], nullptr, &g_old_fatal[i]);
@@ -162,6 +181,17 @@ void TerminalSession::enter_text_screen() {
 
 void TerminalSession::restore() {
   restore_terminal();
+}
+
+bool TerminalSession::begin_output() {
+  g_output_busy.store(1);
+  if (g_output_held.load() == 0 && g_active) return true;
+  g_output_busy.store(0);
+  return false;
+}
+
+void TerminalSession::end_output() {
+  g_output_busy.store(0);
 }
 
 int TerminalSession::wake_fd() {
