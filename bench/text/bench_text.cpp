@@ -1,6 +1,6 @@
-// One 40-character line drawn with outtextxy in font 0 (size 1) and font 1 (size 4), side by
-// side with the same line through cairo's text API on an 8-bit alpha surface without
-// antialiasing. Items are glyphs.
+// One 40-character line drawn with outtextxy in font 0 (size 1, 8 pixels) and font 1 (size 4,
+// a 21-pixel line), side by side with the same line through cairo's text API at those sizes on
+// an 8-bit alpha surface without antialiasing. Items are glyphs.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 

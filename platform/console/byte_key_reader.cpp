@@ -28,20 +28,35 @@ ByteKeyReader::Wait ByteKeyReader::wait_for_byte(int timeout_ms) {
     eof_ = true;
     return Wait::kNothing;
   }
-  if (stream_ != nullptr && stream_has_buffered(stream_)) return Wait::kByte;
-  pollfd p{fd_, POLLIN, 0};
-  const int ready = ::poll(&p, 1, timeout_ms);
+  if (stream_ != nullptr) {
+    pass_by_line_rest();
+    if (stream_has_buffered(stream_)) return Wait::kByte;
+  }
+  pollfd p[2] = {{fd_, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+  const int ready = ::poll(p, wake_fd_ >= 0 ? 2 : 1, timeout_ms);
   if (ready < 0) {
     if (errno == EINTR) return Wait::kSignal;
     eof_ = true;  // an input that cannot be waited for
     return Wait::kNothing;
   }
-  return ready == 0 ? Wait::kNothing : Wait::kByte;
+  if (ready == 0) return Wait::kNothing;
+  return p[0].revents != 0 ? Wait::kByte : Wait::kSignal;
+}
+
+void ByteKeyReader::pass_by_line_rest() {
+  FILE* s = stream_;
+  if (s->_IO_read_ptr == left_at_ || s->_IO_read_ptr <= s->_IO_read_base) return;
+  if (s->_IO_read_ptr[-1] == '\n') return;  // the library read whole lines
+  while (stream_has_buffered(s)) {
+    if (std::getc(s) == '\n') break;
+  }
+  left_at_ = s->_IO_read_ptr;
 }
 
 bool ByteKeyReader::take_byte() {
   if (stream_ != nullptr) {
     const int c = std::getc(stream_);
+    left_at_ = stream_->_IO_read_ptr;
     if (c != EOF) {
       pending_.push_back(static_cast<uint8_t>(c));
       return true;

@@ -64,11 +64,8 @@ void Display::take_scan_codes(std::vector<uint8_t>& out) {
 }
 
 int shaped_height(int mode) {
-  int xasp = 1, yasp = 1;
-  if (const gfx::ModeInfo* m = gfx::mode_info(mode)) {
-    xasp = std::max(1, m->xasp);
-    yasp = std::max(1, m->yasp);
-  }
+  const gfx::AspectRatio a = gfx::mode_aspect(mode);
+  const int xasp = std::max(1, a.x), yasp = std::max(1, a.y);
   const int h = std::max(1, gfx::visible_frame().height);
   return std::max(1, static_cast<int>(int64_t{h} * yasp / xasp));
 }

@@ -29,7 +29,13 @@ HeadlessDisplay::HeadlessDisplay(std::string_view keys, bool real_delays)
 }
 
 bool HeadlessDisplay::key_waiting() {
-  if (!keys_.empty() || reader_.ended()) return true;
+  keys_looked_for_ = true;
+  if (!keys_.empty()) return true;
+  if (reader_.ended()) {
+    const bool once_none = end_escape_given_;
+    end_escape_given_ = false;
+    return !once_none;
+  }
   if (!throttle_.check_due()) return false;
   const bool rest =
       throttle_.rest_after_check(false, gfx::state().content_serial) != PollThrottle::Rest::kNone;
@@ -48,6 +54,7 @@ int HeadlessDisplay::read_key() {
         std::fprintf(stderr, "%s: standard input has no more keys; getch number %ld takes ESC\n",
                      program_name().c_str(), key_waits_);
       }
+      end_escape_given_ = true;
       return console::kEscape;
     }
     reader_.read(keys_, -1);
@@ -55,11 +62,29 @@ int HeadlessDisplay::read_key() {
   return keys_.pop();
 }
 
+void HeadlessDisplay::want_scan_codes(bool wanted) {
+  Display::want_scan_codes(wanted);
+  if (wanted) keys_looked_for_ = true;
+}
+
 void HeadlessDisplay::wait(unsigned milliseconds) {
-  if (!real_delays_) return;
-  timespec left{static_cast<time_t>(milliseconds / 1000),
-                static_cast<long>(milliseconds % 1000) * 1000000L};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  // A program that looks for keys between its delays (a game polling kbhit once a frame, a
+  // keyboard handler's game that only waits) has them as they come, not at its next kbhit. One
+  // that does not, leaves them to its own reads of standard input.
+  const bool read_keys = keys_looked_for_ && !reader_.ended();
+  if (!real_delays_) {
+    if (read_keys) reader_.read(keys_, 0);
+    return;
+  }
+  const int64_t deadline = monotonic_ns() + int64_t{milliseconds} * 1000000;
+  for (int64_t left = deadline - monotonic_ns(); left > 0; left = deadline - monotonic_ns()) {
+    if (read_keys && !reader_.ended()) {
+      reader_.read(keys_, static_cast<int>((left + 999999) / 1000000));
+      continue;
+    }
+    timespec rest{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+    while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    }
   }
 }
 

@@ -1,7 +1,10 @@
 // The display without a screen: frames stay in memory (the graphics surface is the frame) and
 // keys come byte by byte from a file descriptor or a string. At the end of the input getch
 // gives ESC and kbhit reports a key, so a run with too few keys ends at its next prompt; a run
-// from a descriptor says on standard error which getch that was. A terminal as the key source
+// from a descriptor says on standard error which getch that was. Right after such an ESC kbhit
+// reports none once, so a loop that empties the keyboard (while (kbhit()) getch();) ends. Once
+// a program looks for keys (kbhit, or a keyboard handler), keys typed during delay come in as
+// they arrive. A terminal as the key source
 // is made raw, as the terminal display does, and put back at exit. A program spinning on kbhit
 // sleeps until input comes (poll_throttle.h).
 #pragma once
@@ -27,13 +30,16 @@ class HeadlessDisplay final : public Display {
   bool key_waiting() override;
   int read_key() override;
   void wait(unsigned milliseconds) override;
+  void want_scan_codes(bool wanted) override;
 
  private:
   console::ByteKeyReader reader_;
   std::unique_ptr<TerminalSession> session_;  // only while the keys come from a terminal
   PollThrottle throttle_;
   bool real_delays_ = true;
-  bool tell_end_ = false;  // say which getch met the end of the input
+  bool tell_end_ = false;          // say which getch met the end of the input
+  bool end_escape_given_ = false;  // the last getch gave the end of input's ESC
+  bool keys_looked_for_ = false;   // delay reads keys from now on
   long key_waits_ = 0;
 };
 

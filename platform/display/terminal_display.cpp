@@ -52,7 +52,9 @@ int unread_output() {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay() : reader_(STDIN_FILENO) {}
+TerminalDisplay::TerminalDisplay() : reader_(STDIN_FILENO) {
+  reader_.wake_on(TerminalSession::wake_fd());
+}
 
 TerminalDisplay::~TerminalDisplay() = default;
 

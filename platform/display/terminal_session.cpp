@@ -1,7 +1,10 @@
 #include "platform/display/terminal_session.h"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,9 @@ namespace {
 
 // Written by signal handlers, so only plain values and async-signal-safe calls below.
 volatile sig_atomic_t g_resized = 0;
+// The two ends of the self-pipe that wakes a wait on a resize or a continue (-1: not made yet).
+volatile sig_atomic_t g_wake_read = -1;
+volatile sig_atomic_t g_wake_write = -1;
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_alternate_screen = 0;
 volatile sig_atomic_t g_owns_screen = 0;
@@ -35,6 +41,18 @@ void write_all(const char* text) {
     if (n <= 0) return;
     text += n;
     left -= static_cast<size_t>(n);
+  }
+}
+
+// Flags a redraw and wakes whoever waits for one.
+void signal_redraw() {
+  g_resized = 1;
+  if (g_wake_write >= 0) {
+    const int saved = errno;
+    const char byte = 1;
+    // A full pipe already wakes the wait: a byte lost here loses nothing.
+    [[maybe_unused]] const ssize_t n = ::write(g_wake_write, &byte, 1);
+    errno = saved;
   }
 }
 
@@ -75,7 +93,7 @@ void on_continue(int) {
   if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_raw);
   if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
   install(SIGTSTP, on_stop, nullptr);
-  g_resized = 1;
+  signal_redraw();
 }
 
 // The terminal first, then whatever the signal did before the session (its default, or a
@@ -88,7 +106,7 @@ void on_fatal_signal(int sig) {
 }
 
 void on_resize(int) {
-  g_resized = 1;
+  signal_redraw();
 }
 
 }  // namespace
@@ -146,7 +164,24 @@ void TerminalSession::restore() {
   restore_terminal();
 }
 
+int TerminalSession::wake_fd() {
+  if (g_wake_read < 0) {
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return -1;
+    g_wake_read = ends[0];
+    g_wake_write = ends[1];
+  }
+  return g_wake_read;
+}
+
 bool TerminalSession::take_resize() {
+  // Emptied before the flag is looked at: a signal after this leaves a byte, and the next wait
+  // wakes at once.
+  if (g_wake_read >= 0) {
+    char bytes[64];
+    while (::read(g_wake_read, bytes, sizeof bytes) > 0) {
+    }
+  }
   if (!g_resized) return false;
   g_resized = 0;
   return true;

@@ -16,30 +16,49 @@ constexpr double kPitHertz = 1193182.0;
 // At most this many timer interrupts at once, after a long wait (a minute at the normal rate).
 constexpr int64_t kMostTicksAtOnce = 1092;
 
-void no_handler() {}
+void no_handler(...) {}
+void no_handler_plain() {}
 
 // The BIOS's own timer handler calls the user tick, as on the PC.
-void bios_timer() {
-  const brix_interrupt_handler tick = brix_getvect(kUserTick);
-  tick();
+void call_vector(int n);
+void bios_timer(...) {
+  call_vector(kUserTick);
+}
+void bios_timer_plain() {
+  call_vector(kUserTick);
 }
 
-using Table = std::array<brix_interrupt_handler, 256>;
+// A vector's handler, in the form it was set in: a C++ handler declared with () is called as
+// one, every other one through the (...) form (the only form C's () handlers have here).
+struct Vector {
+  brix_interrupt_handler variadic = nullptr;
+  brix_plain_interrupt_handler plain = nullptr;
+  friend bool operator==(const Vector&, const Vector&) = default;
+};
+
+using Table = std::array<Vector, 256>;
 
 const Table& defaults() {
   static const Table t = [] {
     Table d{};
-    d.fill(reinterpret_cast<brix_interrupt_handler>(&no_handler));
-    d[kTimer] = reinterpret_cast<brix_interrupt_handler>(&bios_timer);
+    d.fill(Vector{&no_handler, nullptr});
+    d[kTimer] = Vector{&bios_timer, nullptr};
     return d;
   }();
   return t;
 }
 
+// The plain twin of a default handler, for a program that keeps the old vector as ().
+brix_plain_interrupt_handler plain_twin(brix_interrupt_handler h) {
+  if (h == &no_handler) return &no_handler_plain;
+  if (h == &bios_timer) return &bios_timer_plain;
+  return nullptr;
+}
+
 struct Vectors {
   Table handler = defaults();
   bool taken(int n) const {
-    return handler[static_cast<size_t>(n)] != defaults()[static_cast<size_t>(n)];
+    return !(handler[static_cast<size_t>(n)] == defaults()[static_cast<size_t>(n)]);
   }
 };
 
@@ -67,14 +86,36 @@ void restart_timer() {
   g_ticks_delivered = 0;
 }
 
+std::vector<uint8_t> g_keyboard_codes;  // codes the keyboard handler has still to see
+
+// How many of the waiting codes the handler sees at this wait: all but the break of a key made
+// at this same wait (with its E0), which waits for the next one. So a key typed in one go is
+// held down for a wait, and a game that looks at its table of held keys between waits sees it.
+size_t codes_for_this_wait(const std::vector<uint8_t>& codes) {
+  std::array<bool, 256> made_now{};
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const bool grey = codes[i] == 0xE0 && i + 1 < codes.size();
+    const uint8_t code = grey ? codes[i + 1] : codes[i];
+    const size_t key = static_cast<size_t>((code & 0x7F) | (grey ? 0x80 : 0));
+    if ((code & 0x80) != 0 && made_now[key]) return i;
+    if ((code & 0x80) == 0) made_now[key] = true;
+    if (grey) ++i;
+  }
+  return codes.size();
+}
+
 void run_keyboard() {
   brix::display::Display& d = brix::display::active();
   d.want_scan_codes(true);  // the display may have changed since setvect
-  std::vector<uint8_t> codes;
-  d.take_scan_codes(codes);
+  d.take_scan_codes(g_keyboard_codes);
+  const size_t count = codes_for_this_wait(g_keyboard_codes);
+  const std::vector<uint8_t> codes(g_keyboard_codes.begin(),
+                                   g_keyboard_codes.begin() + static_cast<std::ptrdiff_t>(count));
+  g_keyboard_codes.erase(g_keyboard_codes.begin(),
+                         g_keyboard_codes.begin() + static_cast<std::ptrdiff_t>(count));
   for (const uint8_t code : codes) {
     g_keyboard_port = code;
-    vectors().handler[kKeyboard]();
+    call_vector(kKeyboard);
   }
 }
 
@@ -84,7 +125,31 @@ void run_timer() {
   int64_t count = due - g_ticks_delivered;
   if (count > kMostTicksAtOnce) count = kMostTicksAtOnce;
   g_ticks_delivered = due;
-  for (int64_t i = 0; i < count; ++i) vectors().handler[kTimer]();
+  for (int64_t i = 0; i < count; ++i) call_vector(kTimer);
+}
+
+void call_vector(int n) {
+  const Vector& v = vectors().handler[static_cast<size_t>(n)];
+  if (v.plain != nullptr) {
+    v.plain();
+  } else {
+    v.variadic();
+  }
+}
+
+void set_vector(int interruptno, Vector vector) {
+  Vectors& v = vectors();
+  const size_t n = static_cast<size_t>(interruptno & 0xFF);
+  // A null handler would crash at the next interrupt: the default one takes its place.
+  v.handler[n] = vector.variadic != nullptr || vector.plain != nullptr ? vector : defaults()[n];
+  if (n == kKeyboard) {
+    brix::display::active().want_scan_codes(v.taken(kKeyboard));
+    if (!v.taken(kKeyboard)) g_keyboard_codes.clear();
+  }
+  const bool timing = v.taken(kTimer) || v.taken(kUserTick);
+  if (timing && !g_timing) restart_timer();
+  g_timing = timing;
+  brix::conio::set_wait_hook(&brix::dos::run_due_interrupts);
 }
 
 }  // namespace
@@ -126,19 +191,24 @@ void set_timer_divisor(unsigned divisor) {
 extern "C" {
 
 brix_interrupt_handler brix_getvect(int interruptno) {
-  return vectors().handler[static_cast<size_t>(interruptno & 0xFF)];
+  const Vector& v = vectors().handler[static_cast<size_t>(interruptno & 0xFF)];
+  return v.variadic != nullptr ? v.variadic : reinterpret_cast<brix_interrupt_handler>(v.plain);
+}
+
+brix_plain_interrupt_handler brix_getvect_plain(int interruptno) {
+  const Vector& v = vectors().handler[static_cast<size_t>(interruptno & 0xFF)];
+  return v.plain != nullptr ? v.plain : plain_twin(v.variadic);
 }
 
 void setvect(int interruptno, brix_interrupt_handler isr) {
-  Vectors& v = vectors();
-  const size_t n = static_cast<size_t>(interruptno & 0xFF);
-  // A null handler would crash at the next interrupt: the default one takes its place.
-  v.handler[n] = isr != nullptr ? isr : defaults()[n];
-  if (n == kKeyboard) brix::display::active().want_scan_codes(v.taken(kKeyboard));
-  const bool timing = v.taken(kTimer) || v.taken(kUserTick);
-  if (timing && !g_timing) restart_timer();
-  g_timing = timing;
-  brix::conio::set_wait_hook(&brix::dos::run_due_interrupts);
+  // Our own defaults, given back, are defaults again.
+  set_vector(interruptno, Vector{isr, nullptr});
+}
+
+void brix_setvect_plain(int interruptno, brix_plain_interrupt_handler isr) {
+  if (isr == &no_handler_plain) return set_vector(interruptno, Vector{&no_handler, nullptr});
+  if (isr == &bios_timer_plain) return set_vector(interruptno, Vector{&bios_timer, nullptr});
+  set_vector(interruptno, Vector{nullptr, isr});
 }
 
 }  // extern "C"

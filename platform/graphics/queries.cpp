@@ -21,14 +21,9 @@ int getmaxcolor() {
 
 void getaspectratio(int* xasp, int* yasp) {
   const State& s = state();
-  const ModeInfo* m = current_mode_info();
-  int x = m != nullptr ? m->xasp : 10000, y = m != nullptr ? m->yasp : 10000;
-  if (s.aspect_x > 0) {
-    x = s.aspect_x;
-    y = s.aspect_y;
-  }
-  if (xasp != nullptr) *xasp = x;
-  if (yasp != nullptr) *yasp = y;
+  const AspectRatio a = s.aspect_x > 0 ? AspectRatio{s.aspect_x, s.aspect_y} : mode_aspect(s.mode);
+  if (xasp != nullptr) *xasp = a.x;
+  if (yasp != nullptr) *yasp = a.y;
 }
 
 void getaspectratio(int16_t* xasp, int16_t* yasp) {

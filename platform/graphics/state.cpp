@@ -67,6 +67,11 @@ const ModeInfo* current_mode_info() {
   return mode_info(state().mode);
 }
 
+AspectRatio mode_aspect(int mode) {
+  const ModeInfo* m = mode_info(mode);
+  return m != nullptr ? AspectRatio{m->xasp, m->yasp} : AspectRatio{};
+}
+
 void reset_drawing_state() {
   State& s = state();
   s.aspect_x = s.aspect_y = 0;

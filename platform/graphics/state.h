@@ -214,6 +214,14 @@ const ModeInfo* mode_info(int mode);
 // The mode in force, or nullptr while no driver is loaded.
 const ModeInfo* current_mode_info();
 
+// A pixel's shape, x wide for y high.
+struct AspectRatio {
+  int x = 10000, y = 10000;
+};
+// The shape of a mode's pixels as its driver gives it (square when there is no such mode):
+// the one reading of a mode's aspect, for getaspectratio, round shapes and the displays.
+AspectRatio mode_aspect(int mode);
+
 // Resets every drawing setting to the library's defaults and clears the surface.
 void reset_drawing_state();
 

@@ -164,21 +164,36 @@ void settime(struct time* timep);
 #ifdef __cplusplus
 }
 
+extern "C" {
+/* C++ handlers declared with () rather than (...): kept as they are and called so. */
+typedef void (*brix_plain_interrupt_handler)();
+void brix_setvect_plain(int interruptno, brix_plain_interrupt_handler isr);
+/* The vector's handler as a () function: the one set so, or the default's; else null. */
+brix_plain_interrupt_handler brix_getvect_plain(int interruptno);
+}
+
 /* getvect's answer converts to either form of handler pointer, (...) and (). */
 struct brix_interrupt_vector {
   brix_interrupt_handler handler;
-  typedef void (*plain_handler)();
+  brix_plain_interrupt_handler plain;
   operator brix_interrupt_handler() const { return handler; }
-  operator plain_handler() const { return reinterpret_cast<plain_handler>(handler); }
-  void operator()() const { handler(); }
+  operator brix_plain_interrupt_handler() const {
+    return plain != 0 ? plain : reinterpret_cast<brix_plain_interrupt_handler>(handler);
+  }
+  void operator()() const {
+    if (plain != 0) {
+      plain();
+    } else {
+      handler();
+    }
+  }
 };
 inline brix_interrupt_vector getvect(int interruptno) {
-  brix_interrupt_vector v = {brix_getvect(interruptno)};
+  brix_interrupt_vector v = {brix_getvect(interruptno), brix_getvect_plain(interruptno)};
   return v;
 }
-/* A handler declared with () instead of (...). */
-inline void setvect(int interruptno, void (*isr)()) {
-  setvect(interruptno, reinterpret_cast<brix_interrupt_handler>(isr));
+inline void setvect(int interruptno, brix_plain_interrupt_handler isr) {
+  brix_setvect_plain(interruptno, isr);
 }
 #else
 #define getvect(interruptno) brix_getvect(interruptno)

@@ -112,7 +112,7 @@ const std::vector<Program>& programs() {
        "Bye!",
        3000,
        16},
-      {"tower_of_hanoi.c", {{50, "3\n"}}, kAnyStatus, "3 disks moved in 7 moves", 2000, 4},
+      {"tower_of_hanoi.c", {{50, "3\n"}}, kAnyStatus, "3 disks moved in 7 moves", 2000, 8},
       {"starfield.c", {{400, "q"}}, 0, "\\d+ frames", 100, 3},
       {"palette_cycle.c", {{400, "x"}}, 0, "\\d+ palette cycles", 100000, 16},
       {"shapes_menu.c",
@@ -165,18 +165,9 @@ const std::map<std::string, Check>& checks() {
 // skipped while they fail. A mark goes when its gap closes.
 const std::map<std::string, std::string>& known_gaps() {
   static const std::map<std::string, std::string> list = {
-      {"snake",
-       "headless, kbhit looks at standard input only at every 32nd call and delay reads nothing, "
-       "so a game polling once a frame sees each key some 3 s late and crashes into the wall"},
-      {"shapes_menu",
-       "getch after scanf returns the Enter that ended scanf's line, so the picture's 'press any "
-       "key' passes at once and every later key lands on the wrong prompt"},
-      {"keyboard_invaders",
-       "headless, delay reads no keys, so an interrupt 9 handler never sees a scan code while "
-       "the program only waits in delay, and ESC never ends the game"},
-      {"breakout",
-       "at the end of standard input kbhit stays true and getch gives ESC for ever, so the "
-       "flushing loop while (kbhit()) getch(); never ends"},
+      {"keyboard_invaders without keys",
+       "the end of input's ESC reaches getch but not an interrupt 9 handler, so a game that "
+       "quits on the ESC scan code runs on to its own limit (40 s)"},
   };
   return list;
 }
@@ -280,9 +271,9 @@ fs::path compile(const std::string& source, const fs::path& dir, std::string& co
   const fs::path binary = dir / fs::path(source).stem();
   const fs::path log = dir / "build.log";
   const std::string command = std::string("CC='") + CLASSIC_CC + "' CXX='" + CLASSIC_CXX + "' '" +
-                              CLASSIC_BRIXCC + "' '" + CLASSIC_SOURCE_DIR + "/" + source + "' " +
+                              CLASSIC_BRIXCC + "' '" + CLASSIC_SOURCE_DIR + "/" + source + "' '" +
                               CLASSIC_WITNESS +
-                              " -Wl,--wrap=getch -Wl,--wrap=delay -Wl,--wrap=closegraph -o '" +
+                              "' -Wl,--wrap=getch -Wl,--wrap=delay -Wl,--wrap=closegraph -o '" +
                               binary.string() + "' > '" + log.string() + "' 2>&1";
   const bool built = std::system(command.c_str()) == 0 && fs::exists(binary);
   std::ifstream in(log);
@@ -316,10 +307,6 @@ std::string faults(const Program& p, const RunResult& r) {
   if (ink < p.min_ink) f << "drew " << ink << " pixels at most, expected " << p.min_ink << "\n";
   if (colours < p.min_colours)
     f << "showed " << colours << " colours at most, expected " << p.min_colours << "\n";
-  if (const auto c = checks().find(p.name()); c != checks().end()) {
-    const std::string more = c->second(r);
-    if (!more.empty()) f << more << "\n";
-  }
   return f.str();
 }
 
@@ -327,33 +314,52 @@ std::string tail(const std::string& s, size_t n) {
   return s.size() <= n ? s : "..." + s.substr(s.size() - n);
 }
 
+// Builds and runs the program; everything that went wrong, with what it printed.
+std::string build_and_run(const Program& p, Check check) {
+  brix::test::TempFolder dir("brix-classic");
+  std::string complaints;
+  const fs::path binary = compile(p.source, dir.path(), complaints);
+  if (binary.empty()) return "did not build:\n" + complaints;
+  const RunResult r = run_program(binary, dir.path(), p.keys, std::chrono::seconds(10));
+  std::string problem = faults(p, r);
+  if (check != nullptr && r.finished) {
+    const std::string more = check(r);
+    if (!more.empty()) problem += more + "\n";
+  }
+  if (problem.empty()) return "";
+  return problem + "standard output: " + tail(r.output, 600) +
+         "\nstandard error: " + tail(r.errors, 600) + "\n";
+}
+
+// Fails with the problem, or skips while the case's known gap stays open.
+void judge(const std::string& name, const std::string& problem) {
+  if (const auto gap = known_gaps().find(name); gap != known_gaps().end()) {
+    if (!problem.empty()) GTEST_SKIP() << "known gap: " << gap->second << "\n" << problem;
+    std::cout << "passes now: its known-gap mark (" << gap->second << ") can go\n";
+  }
+  if (!problem.empty()) ADD_FAILURE() << name << ": " << problem;
+}
+
 class ClassicProgram : public testing::TestWithParam<Program> {};
 
 TEST_P(ClassicProgram, BuildsUnchangedAndRunsHeadless) {
   const Program& p = GetParam();
-  brix::test::TempFolder dir("brix-classic");
-  std::string problem, complaints;
-  RunResult r;
-  const fs::path binary = compile(p.source, dir.path(), complaints);
-  if (binary.empty()) {
-    problem = "did not build:\n" + complaints;
-  } else {
-    r = run_program(binary, dir.path(), p.keys, std::chrono::seconds(10));
-    problem = faults(p, r);
-    if (!problem.empty())
-      problem += "standard output: " + tail(r.output, 600) +
-                 "\nstandard error: " + tail(r.errors, 600) + "\n";
-  }
-  if (const auto gap = known_gaps().find(p.name()); gap != known_gaps().end()) {
-    if (!problem.empty()) GTEST_SKIP() << "known gap: " << gap->second << "\n" << problem;
-    std::cout << "passes now: its known-gap mark (" << gap->second << ") can go\n";
-  }
-  if (!problem.empty()) ADD_FAILURE() << p.name() << ": " << problem;
+  const auto check = checks().find(p.name());
+  judge(p.name(), build_and_run(p, check == checks().end() ? nullptr : check->second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ClassicProgram, testing::ValuesIn(programs()),
                          [](const testing::TestParamInfo<Program>& info) {
                            return info.param.name();
                          });
+
+// When the typed keys run out, getch takes ESC so that a run without enough keys ends; a game
+// that reads the keyboard only through its interrupt 9 handler must get that ESC too.
+TEST(CorpusKeysRunOut, AKeyboardHandlerGetsTheEscapeThatEndsTheInput) {
+  judge("keyboard_invaders without keys",
+        build_and_run(
+            {"keyboard_invaders.c", {}, kAnyStatus, "Shots 0, hits 0, ship at 320", 2000, 4},
+            nullptr));
+}
 
 }  // namespace

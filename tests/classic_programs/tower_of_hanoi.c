@@ -73,7 +73,6 @@ void move_disk(int from, int to)
     int w = disk_w(d);
     int fy = base_y - count[from] * DISKH;
     int ty = base_y - (count[to] + 1) * DISKH;
-    char buf[30];
 
     getimage(peg_x[from] - w, fy, peg_x[from] + w, fy + DISKH - 1, img);
     slide(peg_x[from], fy, peg_x[to], ty, w);
@@ -81,12 +80,10 @@ void move_disk(int from, int to)
     disk_at[to][count[to]++] = d;
     moves++;
 
-    setfillstyle(SOLID_FILL, BLACK);
-    bar(0, 0, 200, 20);
-    setcolor(YELLOW);
-    settextjustify(LEFT_TEXT, TOP_TEXT);
-    sprintf(buf, "Moves: %d", moves);
-    outtextxy(10, 10, buf);
+    /* the counter goes through the console, which draws on the graphics screen */
+    gotoxy(2, 2);
+    textcolor(YELLOW);
+    cprintf("Moves: %d", moves);
 }
 
 void hanoi(int n, int from, int to, int via)

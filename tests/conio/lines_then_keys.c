@@ -6,8 +6,8 @@ int main(void) {
   char word[16] = "";
   int first, second;
   if (scanf("%15s", word) != 1) return 2;
-  first = getch(); /* the line's own end, still in the buffer: Enter */
+  first = getch(); /* the Enter that ended the line went with it, as on the PC */
   second = getch();
-  printf("word %s, keys %d %c\n", word, first, second);
+  printf("word %s, keys %d %d\n", word, first, second);
   return 0;
 }

@@ -33,8 +33,10 @@ TEST(StdinSharing, ScanfAndFgetsAfterGetchSeeTheRest) {
             "key x, 1 number 42, line 'hello world', key z, then 27\n");
 }
 
-TEST(StdinSharing, GetchAfterScanfTakesWhatTheLibraryLeft) {
-  EXPECT_EQ(run_with_input(BRIX_LINES_THEN_KEYS, "menu\nq"), "word menu, keys 13 q\n");
+TEST(StdinSharing, GetchAfterScanfTakesTheNextKeyNotTheRestOfTheLine) {
+  EXPECT_EQ(run_with_input(BRIX_LINES_THEN_KEYS, "menu\nq"), "word menu, keys 113 27\n");
+  EXPECT_EQ(run_with_input(BRIX_LINES_THEN_KEYS, "menu  \n\nq"), "word menu, keys 13 113\n")
+      << "an empty line after it is a key of its own";
 }
 
 }  // namespace

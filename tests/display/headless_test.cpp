@@ -34,6 +34,7 @@ TEST(HeadlessKeys, EndOfInputIsEscapeForEver) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(kbhit());
     EXPECT_EQ(getch(), 27);
+    EXPECT_FALSE(kbhit()) << "once after the end's ESC, so while (kbhit()) getch(); ends";
   }
   use_headless("");
   EXPECT_TRUE(kbhit());
@@ -91,6 +92,22 @@ TEST_F(PipeInput, TheGetchThatMeetsTheEndOfInputSaysSoOnceOnStandardError) {
             std::string::npos)
       << said;
   EXPECT_EQ(said.find("getch number 4"), std::string::npos) << "said more than once";
+}
+
+TEST_F(PipeInput, KeysTypedDuringADelayComeInOnceTheProgramLooksForKeys) {
+  EXPECT_FALSE(kbhit());
+  EXPECT_FALSE(kbhit()) << "a look of its own only every few calls";
+  write("k");
+  delay(30);
+  EXPECT_TRUE(kbhit()) << "the delay took the key as it came";
+  EXPECT_EQ(getch(), 'k');
+}
+
+TEST_F(PipeInput, ADelayLeavesTheInputAloneUntilTheProgramLooksForKeys) {
+  write("5\n");
+  delay(30);
+  char line[8] = {};
+  EXPECT_EQ(::read(fds_[0], line, sizeof line), 2) << "the program's own read has its line";
 }
 
 TEST_F(PipeInput, GetchSleepsUntilAKeyComes) {

@@ -35,8 +35,8 @@ TEST(KeyboardInterrupt, TheHandlerSeesEveryMakeAndBreakCode) {
   brix::test::use_headless("aB\x1b[A");
   g_codes.clear();
   g_old_keyboard = getvect(9);
-  setvect(9, reinterpret_cast<brix_interrupt_handler>(&keyboard_handler));
-  EXPECT_EQ(getvect(9), reinterpret_cast<brix_interrupt_handler>(&keyboard_handler));
+  setvect(9, keyboard_handler);
+  EXPECT_EQ(static_cast<brix_plain_interrupt_handler>(getvect(9)), &keyboard_handler);
   EXPECT_TRUE(kbhit());
   EXPECT_EQ(getch(), 'a') << "keys still reach getch";
   EXPECT_EQ(getch(), 'B');
@@ -65,7 +65,7 @@ TEST(KeyboardPort, APollingProgramReadsEachCodeInTurn) {
 TEST(TimerInterrupt, TicksComeAtTheRateTheTimerIsSetTo) {
   brix::test::use_headless("", true);
   g_ticks = g_user_ticks = 0;
-  setvect(0x1C, reinterpret_cast<brix_interrupt_handler>(&user_tick_handler));
+  setvect(0x1C, user_tick_handler);
   outportb(0x43, 0x36);  // channel 0 at 1000 a second
   outportb(0x40, 1193 & 0xFF);
   outportb(0x40, 1193 >> 8);
@@ -77,7 +77,7 @@ TEST(TimerInterrupt, TicksComeAtTheRateTheTimerIsSetTo) {
   EXPECT_LE(g_user_ticks, ms + 2);
 
   const brix_interrupt_handler bios_timer = getvect(8);
-  setvect(8, reinterpret_cast<brix_interrupt_handler>(&timer_handler));  // no chaining
+  setvect(8, timer_handler);  // no chaining
   const int user_before = g_user_ticks;
   delay(20);
   EXPECT_GE(g_ticks, 15);

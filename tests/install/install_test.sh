@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs the build into a temporary prefix (with a space in its name) and builds a program
-# against it three ways: with pkg-config, with the CMake package, and with brixcc. Each must
-# find the fonts in the installed share folder from a folder of its own, headless.
+# Installs the build into a temporary prefix (with a space in its name) and builds programs
+# against it three ways: an example in C with pkg-config, one in C++ with the CMake package, and
+# a program that reports its fonts with brixcc. Each runs headless from a folder of its own; the
+# fonts must come from the installed share folder.
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
@@ -25,38 +26,42 @@ for f in include/brix/graphics.h include/brix/conio.h include/brix/dos.h \
   [ -f "$prefix/$f" ] || fail "$f was not installed"
 done
 
-# With pkg-config, whose answer quotes the space for the shell.
+# The game in C with pkg-config, whose answer quotes the space for the shell.
 flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs brix)
-eval "cc \"\$program\" -o \"\$scratch/by_pkg_config\" $flags"
+eval "cc \"\$source/examples/catch_game.c\" -o \"\$scratch/game\" $flags"
 
-# With the CMake package.
+# The chart in C++ with the CMake package.
 mkdir "$scratch/package"
 cat >"$scratch/package/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
-project(installed_program C)
+project(chart CXX)
 find_package(brix REQUIRED)
-add_executable(by_cmake_package "$program")
-target_link_libraries(by_cmake_package PRIVATE brix::brix)
+add_executable(chart "$source/examples/sales_chart.cpp")
+target_link_libraries(chart PRIVATE brix::brix)
 CMAKE
 cmake -S "$scratch/package" -B "$scratch/package/build" -DCMAKE_PREFIX_PATH="$prefix" \
   >"$scratch/package.log" 2>&1 && cmake --build "$scratch/package/build" >>"$scratch/package.log" 2>&1 ||
-  { cat "$scratch/package.log" >&2; fail "the CMake package does not build the program"; }
-cp "$scratch/package/build/by_cmake_package" "$scratch/by_cmake_package"
+  { cat "$scratch/package.log" >&2; fail "the CMake package does not build the chart"; }
+cp "$scratch/package/build/chart" "$scratch/chart"
 
-# With the wrapper, as C++.
+# The font report with the wrapper, as C and as C++.
+"$prefix/bin/brixcc" "$program" -o "$scratch/fonts_c" || fail "brixcc does not build C"
 cp "$program" "$scratch/installed_program.cpp"
-"$prefix/bin/brixcc" "$scratch/installed_program.cpp" -o "$scratch/by_brixcc" ||
-  fail "brixcc does not build the program"
+"$prefix/bin/brixcc" "$scratch/installed_program.cpp" -o "$scratch/fonts_cxx" ||
+  fail "brixcc does not build C++"
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
-for p in by_pkg_config by_cmake_package by_brixcc; do
+out=$(printf '\033[C' | "$scratch/game" 2>/dev/null) || fail "the game ended with a failure"
+case $out in "Caught "*) ;; *) fail "the game printed '$out'" ;; esac
+printf 'x' | "$scratch/chart" 2>/dev/null || fail "the chart ended with a failure"
+for p in fonts_c fonts_cxx; do
   out=$(printf 'k' | "$scratch/$p" 2>&1) || fail "$p ended with a failure: $out"
   [ "$out" = "fonts 0 0, key 107" ] || fail "$p printed '$out'"
 done
 
 # The fonts come from the installed folder: without its copy of font 10 the program has none.
 rm "$prefix/share/brix/BOLD.CHR"
-out=$(printf 'k' | "$scratch/by_brixcc" 2>&1)
+out=$(printf 'k' | "$scratch/fonts_c" 2>&1)
 [ "$out" = "fonts 0 -8, key 107" ] || fail "without the installed BOLD.CHR: '$out'"
-echo "installed, and built three ways"
+echo "installed, and built with pkg-config, the CMake package and brixcc"

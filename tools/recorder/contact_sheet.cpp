@@ -99,17 +99,31 @@ snapshot::RgbImage make_thumbnail(const gfx::Surface& surface, const gfx::Palett
   const std::array<int, 256> seen = visibility(surface, palette);
   const std::vector<Span> xs = blocks(surface.width, thumb.width);
   const std::vector<Span> ys = blocks(surface.height, thumb.height);
+  // Of each block, the pixel that stands out most, the first of equals in reading order, so a
+  // line one pixel thin survives wherever it falls in the block. Rows are read whole, one
+  // after the other, so every block of a row of thumbnail pixels is scanned at once.
+  std::vector<uint8_t> best(static_cast<size_t>(thumb.width));
+  std::vector<int> best_seen(static_cast<size_t>(thumb.width));
   for (int y = 0; y < thumb.height; ++y) {
+    const uint8_t* first_row = surface.row(ys[y].first);
     for (int x = 0; x < thumb.width; ++x) {
-      // The pixel of the block that stands out most, the first of equals, so a line one
-      // pixel thin survives wherever it falls in the block.
-      uint8_t best = surface.row(ys[y].first)[xs[x].first];
-      for (int sy = ys[y].first; sy < ys[y].last; ++sy) {
-        const uint8_t* row = surface.row(sy);
-        for (int sx = xs[x].first; sx < xs[x].last; ++sx)
-          if (seen[row[sx]] > seen[best]) best = row[sx];
+      best[x] = first_row[xs[x].first];
+      best_seen[x] = seen[best[x]];
+    }
+    for (int sy = ys[y].first; sy < ys[y].last; ++sy) {
+      const uint8_t* row = surface.row(sy);
+      for (int x = 0; x < thumb.width; ++x) {
+        for (int sx = xs[x].first; sx < xs[x].last; ++sx) {
+          const int v = seen[row[sx]];
+          if (v > best_seen[x]) {
+            best_seen[x] = v;
+            best[x] = row[sx];
+          }
+        }
       }
-      const gfx::Rgb& c = palette[best];
+    }
+    for (int x = 0; x < thumb.width; ++x) {
+      const gfx::Rgb& c = palette[best[x]];
       uint8_t* out = thumb.at(x, y);
       out[0] = c.r;
       out[1] = c.g;
@@ -154,14 +168,26 @@ bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet,
   gfx::Palette256 palette{};
   gfx::Surface indexed;
   indexed.resize(sheet.width, sheet.height);
-  // Neighbouring pixels mostly share a colour: look the map up only when it changes.
+  // Neighbouring pixels mostly share a colour: look the map up only when it changes, and
+  // then first in a small cache of recent colours.
   uint32_t last_key = UINT32_MAX;
   uint8_t last_index = 0;
+  struct Recent {
+    uint32_t key = UINT32_MAX;
+    uint8_t index = 0;
+  };
+  std::array<Recent, 4096> recent{};
   for (size_t i = 0, p = 0; i < sheet.rgb.size(); i += 3, ++p) {
     const uint32_t key =
         (uint32_t{sheet.rgb[i]} << 16) | (uint32_t{sheet.rgb[i + 1]} << 8) | sheet.rgb[i + 2];
     if (key == last_key) {
       indexed.pixels[p] = last_index;
+      continue;
+    }
+    Recent& slot = recent[(key * 2654435761u) >> 20];
+    if (slot.key == key) {
+      indexed.pixels[p] = last_index = slot.index;
+      last_key = key;
       continue;
     }
     auto it = index_of.find(key);
@@ -172,6 +198,7 @@ bool write_sheet_png(const std::string& path, const snapshot::RgbImage& sheet,
       it = index_of.emplace(key, next).first;
     }
     indexed.pixels[p] = it->second;
+    slot = {key, it->second};
     last_key = key;
     last_index = it->second;
   }

@@ -47,23 +47,28 @@ InkBox ink_box(const GlyphBits& g) {
   return box;
 }
 
-// Draws the glyph with its cell's top left at (left, top). A cell inside the surface is
-// written eight dots at a time; otherwise only the lit dots are written, and callers have
-// checked that those lie inside the surface.
-void blit_horizontal(Surface& surf, const GlyphBits& g, int64_t left, int64_t top, int n,
-                     uint8_t color, bool cell_inside) {
-  const uint64_t color8 = color_x8(color);
+// Draws the glyph at size 1 with its cell's top left at (left, top), eight dots at a time;
+// the cell lies inside the surface.
+inline void blit_cell(Surface& surf, const GlyphBits& g, int64_t left, int64_t top,
+                      uint64_t color8) {
+  uint8_t* p = surf.row(static_cast<int>(top)) + left;
+  const size_t stride = static_cast<size_t>(surf.width);
+  for (int r = 0; r < g.lines; ++r, p += stride) {
+    const uint16_t bits = g.row(r);
+    if (!bits) continue;
+    put8(p, static_cast<uint8_t>(bits >> 8), color8);
+    if (g.columns == 16) put8(p + 8, static_cast<uint8_t>(bits & 0xFF), color8);
+  }
+}
+
+// Draws the glyph with its cell's top left at (left, top), each lit dot as n x n pixels,
+// writing only lit dots: callers have checked that those lie inside the surface.
+void blit_dots(Surface& surf, const GlyphBits& g, int64_t left, int64_t top, int n, uint8_t color) {
   for (int r = 0; r < g.lines; ++r) {
     const uint16_t bits = g.row(r);
     if (!bits) continue;
     for (int dy = 0; dy < n; ++dy) {
       uint8_t* row = surf.row(static_cast<int>(top + r * n + dy));
-      if (cell_inside && n == 1) {
-        uint8_t* p = row + left;
-        put8(p, static_cast<uint8_t>(bits >> 8), color8);
-        if (g.columns == 16) put8(p + 8, static_cast<uint8_t>(bits & 0xFF), color8);
-        continue;
-      }
       for (int c = 0; c < g.columns; ++c)
         if (bits & (0x8000u >> c))
           std::memset(row + (left + int64_t{c} * n), color, static_cast<size_t>(n));
@@ -120,6 +125,7 @@ void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uin
   if (width == 0) return;
   TextUnit u;
   int64_t along = 0;  // dots from the start of the line, times n
+  const uint64_t color8 = color_x8(color);
   if (r.direction == HORIZ_DIR) {
     // Box: columns [left, left + width), rows [top, top + height).
     const int64_t left = x - justify_offset(r.horiz, width);
@@ -133,14 +139,17 @@ void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uin
       along += int64_t{g.columns} * n;
       if (cx > clip.x1) break;
       if (inside(clip, cx, cy, cx + g.columns * n - 1, cy + g.lines * n - 1)) {
-        blit_horizontal(canvas.surface, g, cx, cy, n, color, true);
+        if (n == 1)
+          blit_cell(canvas.surface, g, cx, cy, color8);
+        else
+          blit_dots(canvas.surface, g, cx, cy, n, color);
         continue;
       }
       const InkBox ink = ink_box(g);
       if (!ink.empty() &&
           inside(clip, cx + int64_t{ink.c0} * n, cy + int64_t{ink.r0} * n,
                  cx + int64_t{ink.c1 + 1} * n - 1, cy + int64_t{ink.r1 + 1} * n - 1))
-        blit_horizontal(canvas.surface, g, cx, cy, n, color, false);
+        blit_dots(canvas.surface, g, cx, cy, n, color);
     }
     return;
   }

@@ -1,6 +1,7 @@
 #include "platform/graphics/text/stroke_raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/graphics/raster/line_kernel.h"
 #include "platform/graphics/text/glyph_blit.h"
@@ -48,13 +49,15 @@ RasterGlyph rasterise(const StrokedFont& f, const StrokedGlyph& g, Ratio sx, Rat
   r.y0 = static_cast<int>(y0);
   r.width = scratch.width;
   r.height = scratch.height;
-  r.row_bytes = (r.width + 7) / 8;
-  r.bits.assign(static_cast<size_t>(r.row_bytes) * r.height, 0);
   for (int y = 0; y < r.height; ++y)
-    for (int x = 0; x < r.width; ++x)
-      if (scratch.row(y)[x])
-        r.bits[static_cast<size_t>(y) * r.row_bytes + x / 8] |=
-            static_cast<uint8_t>(0x80 >> (x % 8));
+    for (int x0w = 0; x0w < r.width; x0w += 8) {
+      uint64_t bytes = 0;
+      for (int i = 0; i < 8 && x0w + i < r.width; ++i)
+        if (scratch.row(y)[x0w + i]) bytes |= uint64_t{0xFF} << (8 * i);
+      if (!bytes) continue;
+      r.words.push_back({static_cast<int16_t>(x0w), static_cast<int16_t>(y), 0, bytes});
+      r.words_end = std::max(r.words_end, x0w + 8);
+    }
   return r;
 }
 
@@ -65,23 +68,31 @@ ScreenPoint stroke_vertex(const StrokeOp& op, Ratio sx, Ratio sy, bool vertical)
   return vertical ? ScreenPoint{-v, -u} : ScreenPoint{u, -v};
 }
 
-const RasterGlyph* raster_glyph(const StrokedFont& font, std::vector<RasterGlyphSet>& sets,
-                                size_t index, Ratio sx, Ratio sy, int direction) {
-  if (index >= font.glyphs.size()) return nullptr;
+RasterGlyphSet* glyph_set(const StrokedFont& font, std::vector<RasterGlyphSet>& sets, Ratio sx,
+                          Ratio sy, int direction) {
   if (sx.num > kMaxCachedScale * sx.den || sy.num > kMaxCachedScale * sy.den) return nullptr;
   auto it = std::find_if(sets.begin(), sets.end(), [&](const RasterGlyphSet& s) {
     return s.sx_num == sx.num && s.sx_den == sx.den && s.sy_num == sy.num && s.sy_den == sy.den &&
            s.direction == direction;
   });
-  if (it == sets.end()) {
-    if (sets.size() >= kMaxCachedSets) sets.clear();
-    sets.push_back({sx.num, sx.den, sy.num, sy.den, direction, {}});
-    sets.back().glyphs.resize(font.glyphs.size());
-    it = sets.end() - 1;
+  if (it != sets.end()) return &*it;
+  if (sets.size() >= kMaxCachedSets) sets.clear();
+  sets.push_back({sx.num, sx.den, sy.num, sy.den, direction, {}});
+  sets.back().glyphs.resize(font.glyphs.size());
+  return &sets.back();
+}
+
+const RasterGlyph& glyph_mask(const StrokedFont& font, RasterGlyphSet& set, size_t index,
+                              int stride) {
+  RasterGlyph& g = set.glyphs[index];
+  if (!g.ready)
+    g = rasterise(font, font.glyphs[index], {set.sx_num, set.sx_den}, {set.sy_num, set.sy_den},
+                  set.direction != HORIZ_DIR);
+  if (g.stride != stride) {
+    for (MaskWord& w : g.words) w.offset = w.dy * stride + w.dx;
+    g.stride = stride;
   }
-  RasterGlyph& g = it->glyphs[index];
-  if (!g.ready) g = rasterise(font, font.glyphs[index], sx, sy, direction != HORIZ_DIR);
-  return &g;
+  return g;
 }
 
 void blit_raster_glyph(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t color,
@@ -92,28 +103,27 @@ void blit_raster_glyph(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t col
   const int64_t left = ox + g.x0, top = oy + g.y0;
   const int64_t right = left + g.width - 1, bottom = top + g.height - 1;
   if (right < clip.x0 || left > clip.x1 || bottom < clip.y0 || top > clip.y1) return;
-  const uint8_t* bits = g.bits.data();
-  if (left >= clip.x0 && right <= clip.x1 && top >= clip.y0 && bottom <= clip.y1) {
-    // Eight pixels at a time, but for a last byte that would reach past the surface's row.
+  if (left >= clip.x0 && right <= clip.x1 && top >= clip.y0 && bottom <= clip.y1 &&
+      left + g.words_end <= surf.width) {
     const uint64_t color8 = color_x8(color);
-    const int whole = left + int64_t{g.row_bytes} * 8 <= surf.width ? g.row_bytes : g.row_bytes - 1;
-    for (int y = 0; y < g.height; ++y, bits += g.row_bytes) {
-      uint8_t* p = surf.row(static_cast<int>(top + y)) + left;
-      for (int k = 0; k < whole; ++k)
-        if (bits[k]) put8(p + 8 * k, bits[k], color8);
-      for (int x = 8 * whole; x < g.width; ++x)
-        if (bits[x / 8] & (0x80 >> (x % 8))) p[x] = color;
+    uint8_t* const origin = surf.row(static_cast<int>(top)) + left;
+    for (const MaskWord& w : g.words) {
+      uint8_t* p = origin + w.offset;
+      uint64_t v;
+      std::memcpy(&v, p, 8);
+      v = (v & ~w.bytes) | (color8 & w.bytes);
+      std::memcpy(p, &v, 8);
     }
     return;
   }
-  const int64_t ya = std::max<int64_t>(top, clip.y0), yb = std::min<int64_t>(bottom, clip.y1);
-  const int64_t xa = std::max<int64_t>(left, clip.x0), xb = std::min<int64_t>(right, clip.x1);
-  for (int64_t y = ya; y <= yb; ++y) {
-    const uint8_t* row_bits = bits + (y - top) * g.row_bytes;
-    uint8_t* p = surf.row(static_cast<int>(y));
-    for (int64_t x = xa; x <= xb; ++x) {
-      const int64_t bx = x - left;
-      if (row_bits[bx / 8] & (0x80 >> (bx % 8))) p[x] = color;
+  // Crossing the clip, or a word reaching past the surface's row: pixel by pixel.
+  for (const MaskWord& w : g.words) {
+    const int64_t y = top + w.dy;
+    if (y < clip.y0 || y > clip.y1) continue;
+    uint8_t* row = surf.row(static_cast<int>(y));
+    for (int i = 0; i < 8; ++i) {
+      const int64_t x = left + w.dx + i;
+      if (((w.bytes >> (8 * i)) & 1) && x >= clip.x0 && x <= clip.x1) row[x] = color;
     }
   }
 }

@@ -16,12 +16,18 @@ namespace brix::gfx {
 // direction (vertical text turned 90 degrees counter-clockwise).
 ScreenPoint stroke_vertex(const StrokeOp& op, Ratio sx, Ratio sy, bool vertical);
 
-// The mask of glyph `index` of `font` at this scale and direction, kept in `sets`; nullptr
+// The kept masks of `font` at this scale and direction, found in or added to `sets`; nullptr
 // when the scale is too large to keep (draw the strokes instead).
-const RasterGlyph* raster_glyph(const StrokedFont& font, std::vector<RasterGlyphSet>& sets,
-                                size_t index, Ratio sx, Ratio sy, int direction);
+RasterGlyphSet* glyph_set(const StrokedFont& font, std::vector<RasterGlyphSet>& sets, Ratio sx,
+                          Ratio sy, int direction);
 
-// Writes the mask with the pen point at (ox, oy), in colour, within the canvas's clip.
+// The mask of glyph `index` (< the font's glyph count) in the set, drawn on first use, its
+// offsets for a surface `stride` pixels wide.
+const RasterGlyph& glyph_mask(const StrokedFont& font, RasterGlyphSet& set, size_t index,
+                              int stride);
+
+// Writes the mask with the pen point at (ox, oy), in colour, within the canvas's clip; its
+// offsets must be for the canvas's surface.
 void blit_raster_glyph(const RasterGlyph& g, int64_t ox, int64_t oy, uint8_t color,
                        const Canvas& canvas);
 

@@ -14,15 +14,25 @@ struct StrokeOp {
   bool draw = false;  // false: move the pen to (x, y); true: draw a line to it
 };
 
-// A glyph's strokes drawn at one scale and direction, by the line rule of `line`, as rows of
-// bits: a mask of width x height pixels whose top left lies (x0, y0) from the pen point on
-// the baseline, row_bytes per row, most significant bit leftmost.
+// Eight pixels of a kept glyph's row, (dx, dy) from the mask's top left: one byte per pixel,
+// 0xFF where lit, byte i for pixel dx + i. `offset` is dy * stride + dx for the stride the
+// glyph was last written with, so writing costs no multiplication.
+struct MaskWord {
+  int16_t dx = 0, dy = 0;
+  int32_t offset = 0;
+  uint64_t bytes = 0;
+};
+
+// A glyph's strokes drawn at one scale and direction, by the line rule of `line`: a mask of
+// width x height pixels whose top left lies (x0, y0) from the pen point on the baseline, kept
+// as its words that have a lit pixel, so writing it costs a store per eight pixels of ink.
 struct RasterGlyph {
   bool ready = false;
   int x0 = 0, y0 = 0;
   int width = 0, height = 0;  // 0: nothing to draw
-  int row_bytes = 0;
-  std::vector<uint8_t> bits;
+  int words_end = 0;          // the largest dx + 8
+  int stride = 0;             // the surface width the offsets are for
+  std::vector<MaskWord> words;
 };
 
 struct RasterGlyphSet {

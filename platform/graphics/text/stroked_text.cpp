@@ -101,12 +101,14 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
   const ClipRect& clip = canvas.clip;
   if (clip.empty() || !r.font) return;
   const StrokedFont& f = *r.font;
-  const int64_t width = text_width_px(r, s);
-  const int64_t caps = scale_round(f.cap_height(), r.sy);
   Placement p;
   p.sx = r.sx;
   p.sy = r.sy;
   p.vertical = r.direction != HORIZ_DIR;
+  // The line's width matters only when the line does not start at the point.
+  const bool starts_at_point = p.vertical ? r.vert == BOTTOM_TEXT : r.horiz == LEFT_TEXT;
+  const int64_t width = starts_at_point ? 0 : text_width_px(r, s);
+  const int64_t caps = scale_round(f.cap_height(), r.sy);
   const int64_t base_shift = scale_round(f.baseline, r.sy);  // baseline row sits at y = 0
   if (!p.vertical) {
     p.pen = x - (r.horiz == CENTER_TEXT ? width / 2 : r.horiz == RIGHT_TEXT ? width : 0);
@@ -118,25 +120,28 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
     p.pen = y + (r.vert == TOP_TEXT ? width : r.vert == CENTER_TEXT ? width / 2 : 0);
   }
   const UnitBox box = font_box(f);
-  if (!touches(p, 0, width, box, clip)) return;
+  if (!starts_at_point && !touches(p, 0, width, box, clip)) return;
+  RasterGlyphSet* masks =
+      r.glyph_sets ? glyph_set(f, *r.glyph_sets, r.sx, r.sy, r.direction) : nullptr;
   TextUnit u;
   int64_t units = 0;
   while (next_unit(s, &u)) {
     const int64_t along = scale_round(units, r.sx);
-    units += unit_advance(r, u);
-    if (!touches(p, along, along, box, clip)) continue;
     if (u.pair) {
-      draw_pair(u, f, p, along, color, canvas);
-    } else if (const StrokedGlyph* g = f.glyph(u.lead)) {
-      const auto index = static_cast<size_t>(g - f.glyphs.data());
-      const RasterGlyph* mask =
-          r.glyph_sets ? raster_glyph(f, *r.glyph_sets, index, r.sx, r.sy, r.direction) : nullptr;
-      if (mask) {
-        const ScreenPoint o = pen_point(p, along);
-        blit_raster_glyph(*mask, o.x, o.y, color, canvas);
-      } else {
-        draw_strokes(f, *g, p, along, color, canvas);
-      }
+      units += f.line_height();
+      if (touches(p, along, along, box, clip)) draw_pair(u, f, p, along, color, canvas);
+      continue;
+    }
+    const StrokedGlyph* g = f.glyph(u.lead);
+    if (!g) continue;
+    units += g->width;
+    if (masks) {
+      const ScreenPoint o = pen_point(p, along);
+      const size_t index = static_cast<size_t>(g - f.glyphs.data());
+      blit_raster_glyph(glyph_mask(f, *masks, index, canvas.surface.width), o.x, o.y, color,
+                        canvas);
+    } else if (touches(p, along, along, box, clip)) {
+      draw_strokes(f, *g, p, along, color, canvas);
     }
   }
 }

@@ -1,10 +1,21 @@
 #include "platform/graphics/text/text_style.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/graphics/text/font_cache.h"
 
 namespace brix::gfx {
+
+namespace {
+
+// The same scale with the smallest terms, so whole scales need no division.
+Ratio lowest_terms(int64_t num, int64_t den) {
+  const int64_t g = std::gcd(num, den);
+  return {num / g, den / g};
+}
+
+}  // namespace
 
 ResolvedText resolve_text(const TextSettings& t) {
   ResolvedText r;
@@ -21,10 +32,10 @@ ResolvedText resolve_text(const TextSettings& t) {
   }
   const int64_t units = r.font->units_per_pixel;
   if (size == USER_CHAR_SIZE) {
-    r.sx = {t.multx, t.divx * units};
-    r.sy = {t.multy, t.divy * units};
+    r.sx = lowest_terms(t.multx, t.divx * units);
+    r.sy = lowest_terms(t.multy, t.divy * units);
   } else {
-    r.sx = r.sy = {kStrokedSizeScale[size - 1], kStrokedSizeDen * units};
+    r.sx = r.sy = lowest_terms(kStrokedSizeScale[size - 1], kStrokedSizeDen * units);
   }
   return r;
 }

@@ -39,6 +39,7 @@ struct Ratio {
 
 // v * r rounded to nearest, halves upward; exact for negative v too.
 inline int64_t scale_round(int64_t v, Ratio r) {
+  if (r.den == 1) return v * r.num;  // the design size and whole scales: no division
   const int64_t n = 2 * v * r.num + r.den;
   const int64_t d = 2 * r.den;
   return n >= 0 ? n / d : -((-n + d - 1) / d);
