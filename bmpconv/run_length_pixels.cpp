@@ -5,17 +5,16 @@
 #include <span>
 #include <vector>
 
+#include "bmpconv/rle8_pieces.h"
 #include "file_replacement/overlapped_writer.h"
 
 namespace bmpconv {
 namespace {
 
-// The longest piece of the list read at once: an escape, a count and 255 absolute pixels, padded.
-constexpr std::size_t kLongestPiece = 2 + 255 + 1;
-// 8-bit runs are copied and filled in whole 16-byte moves, which may reach up to 15 bytes past
-// their end: the blocks have that much room behind them, and what a move leaves behind a run is
-// cleared wherever the list skips pixels.
-constexpr std::size_t kMoveSlack = 16;
+// 8-bit runs are copied and filled in whole wide moves, which may reach past their end: the
+// blocks have room behind them, and what a move leaves behind a run is overwritten in order by
+// the next runs or cleared where the list skips pixels.
+constexpr std::size_t kMoveSlack = kRle8MoveReach;
 
 // The run list, read through a block of its own; the decoder reads its pieces in place.
 class RunListReader {
@@ -26,20 +25,23 @@ class RunListReader {
         block_(std::max(block_size, 2 * kLongestPiece) + kMoveSlack),
         size_(block_.size() - kMoveSlack) {}
 
-  // Whether the next count bytes (at most kLongestPiece) are there, reading on as needed;
+  // Whether the next count bytes (at most kLongestPiece + 1) are there, reading on as needed;
   // false where the source ends first.
   bool ensure(std::size_t count) {
     if (end_ - at_ >= count) return true;
+    if (ended_) return false;
     // Keep what is left of the block at its start and fill the rest.
     const std::size_t left = end_ - at_;
     std::memmove(block_.data(), block_.data() + at_, left);
     at_ = 0;
     end_ = left + source_.read_at(next_offset_, {block_.data() + left, size_ - left});
     next_offset_ += end_ - left;
+    ended_ = end_ < size_;
     return end_ >= count;
   }
 
   const std::uint8_t* next() const { return block_.data() + at_; }
+  std::size_t at_hand() const { return end_ - at_; }
   void skip(std::size_t count) { at_ += count; }
 
  private:
@@ -49,24 +51,27 @@ class RunListReader {
   std::size_t size_;  // of the block, without the room for moves
   std::size_t at_ = 0;
   std::size_t end_ = 0;
+  bool ended_ = false;  // a read came back short: the source holds no more
 };
 
 std::size_t rows_per_block(std::size_t stride, std::size_t block_size) {
   return stride == 0 ? 1 : std::max<std::size_t>(1, block_size / stride);
 }
 
-// Rows from the bottom up, decoded straight into a block of whole rows, each cleared first; the
-// block is written, cut off after size bytes, while the next one is decoded.
+// Rows from the bottom up, decoded straight into a block of whole rows; the block is written,
+// cut off after size bytes, while the next one is decoded. With clear_rows each row is cleared
+// before it is decoded (4-bit pixels are put by halves); otherwise the decoder writes every byte.
 class RowWriter {
  public:
   RowWriter(file_replacement::ByteSink& destination, std::uint64_t at, std::uint32_t size,
-            std::size_t stride, std::size_t block_size)
+            std::size_t stride, std::size_t block_size, bool clear_rows)
       : writer_(destination, rows_per_block(stride, block_size) * stride + kMoveSlack),
         at_(at),
         size_(size),
-        stride_(stride) {
+        stride_(stride),
+        clear_rows_(clear_rows) {
     block_ = writer_.block();
-    std::memset(block_.data(), 0, std::min(stride_, block_.size()));
+    if (clear_rows_) std::memset(block_.data(), 0, std::min(stride_, block_.size()));
   }
 
   std::uint8_t* row() { return block_.data() + filled_; }
@@ -74,7 +79,7 @@ class RowWriter {
   void finish_row() {
     filled_ += stride_;
     if (filled_ + stride_ > block_.size() - kMoveSlack) flush();
-    std::memset(block_.data() + filled_, 0, stride_);
+    if (clear_rows_) std::memset(block_.data() + filled_, 0, stride_);
   }
 
   bool all_written() const { return written_ >= size_; }
@@ -99,6 +104,7 @@ class RowWriter {
   std::uint64_t at_;
   std::uint64_t size_;
   std::size_t stride_;
+  bool clear_rows_;
   std::size_t filled_ = 0;
   std::uint64_t written_ = 0;
 };
@@ -109,8 +115,8 @@ constexpr std::uint8_t kEndOfPicture = 1;
 constexpr std::uint8_t kMove = 2;
 constexpr const char* kListEnds = "the run list ends before its end-of-picture mark";
 
-// Copies and fills of at most 255 bytes in 16-byte moves, up to 15 bytes past their end
-// (kMoveSlack): compilers turn a memcpy or memset of a short variable length into a slow string
+// Copies and fills of at most 255 bytes in 16-byte moves, up to 15 bytes past their end:
+// compilers turn a memcpy or memset of a short variable length into a slow string
 // instruction.
 void copy_in_moves(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
   for (std::size_t i = 0; i < count; i += 16) std::memcpy(to + i, from + i, 16);
@@ -169,20 +175,29 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
   const auto row_pixels = static_cast<std::uint32_t>(stride * 8 / bits);
   block_size = std::max<std::size_t>(block_size, 1);
   RunListReader list(source, fields.pixel_data_offset, block_size);
-  RowWriter rows(destination, at, size, stride, block_size);
+  RowWriter rows(destination, at, size, stride, block_size, bits == 4);
   std::uint32_t x = 0;
   std::uint32_t y = 0;
   const auto next_row = [&] {
     rows.finish_row();
     ++y;
   };
-  // Where the list skips pixels, what the last 16-byte move left behind it goes.
-  const auto clear_behind_last_run = [&] {
-    if (bits == 8 && y < height) {
-      std::memset(rows.row() + x, 0, std::min<std::size_t>(kMoveSlack - 1, stride - x));
-    }
+  // 8-bit rows are not cleared beforehand: the pixels the list skips are cleared in order with
+  // the runs, which also clears what the runs' wide moves left behind them.
+  const auto skip_pixels = [&](std::size_t from, std::size_t to) {
+    if (bits == 8 && y < height) std::memset(rows.row() + from, 0, to - from);
   };
   for (;;) {
+    if (bits == 8 && y < height) {
+      // Whether the list ends is for the careful reading below to say.
+      list.ensure(kLongestPiece + 1);
+      if (list.at_hand() > kLongestPiece) {
+        const Rle8Progress taken =
+            put_rle8_pieces(list.next(), list.at_hand(), rows.row(), x, row_pixels);
+        list.skip(taken.list_bytes);
+        x = taken.x;
+      }
+    }
     if (!list.ensure(2)) return kListEnds;
     const std::uint8_t count = list.next()[0];
     const std::uint8_t code = list.next()[1];
@@ -207,12 +222,15 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
       x += pixels;
     } else if (code == kEndOfLine) {
       if (y >= height) return "an end of line lies above the top row";
-      clear_behind_last_run();
+      skip_pixels(x, stride);
       next_row();
       x = 0;
     } else if (code == kEndOfPicture) {
-      clear_behind_last_run();
-      while (y < height && !rows.all_written()) next_row();
+      skip_pixels(x, stride);
+      while (y < height && !rows.all_written()) {
+        next_row();
+        skip_pixels(0, stride);
+      }
       rows.flush();
       rows.finish();
       return std::nullopt;
@@ -225,8 +243,17 @@ std::optional<std::string> append_run_length_pixels(const BmpHeaderFields& field
         return "a move of " + std::to_string(right) + " right and " + std::to_string(up) +
                " up leaves the picture (" + row_and_column(y, x) + ")";
       }
-      clear_behind_last_run();
-      for (unsigned i = 0; i < up; ++i) next_row();
+      if (up == 0) {
+        skip_pixels(x, x + right);
+      } else {
+        skip_pixels(x, stride);
+        for (unsigned i = 1; i < up; ++i) {
+          next_row();
+          skip_pixels(0, stride);
+        }
+        next_row();
+        skip_pixels(0, x + right);
+      }
       x += right;
     }
   }

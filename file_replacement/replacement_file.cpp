@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_replacement/io_error.h"
+#include "file_replacement/kernel_copy.h"
 #include "file_replacement/link_chain.h"
 #include "file_replacement/signal_cleanup.h"
 
@@ -85,23 +86,6 @@ void write_all_at(int fd, std::uint64_t offset, std::span<const std::uint8_t> by
     }
     done += static_cast<std::size_t>(put);
   }
-}
-
-// Copies in the kernel; stops early, without an error, where the source ends or where the
-// files do not allow it (the caller copies the rest through memory, which reports real faults).
-std::uint64_t copy_in_kernel(int from, std::uint64_t from_offset, int to, std::uint64_t to_offset,
-                             std::uint64_t length) {
-  std::uint64_t done = 0;
-  while (done < length) {
-    auto in = static_cast<off_t>(from_offset + done);
-    auto out = static_cast<off_t>(to_offset + done);
-    const ssize_t copied =
-        ::copy_file_range(from, &in, to, &out, static_cast<std::size_t>(length - done), 0);
-    if (copied < 0 && errno == EINTR) continue;
-    if (copied <= 0) break;
-    done += static_cast<std::uint64_t>(copied);
-  }
-  return done;
 }
 
 }  // namespace

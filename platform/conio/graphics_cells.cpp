@@ -23,14 +23,14 @@ void GraphicsCells::put_cell(int column, int row, uint8_t character, uint8_t att
     for (int x = 0; x < kCellSize; ++x)
       out[x] = (glyph[y] & (0x80 >> x)) ? ink(attribute) : paper(attribute);
   }
-  ++state_.content_serial;
+  gfx::bump_serial(state_.content_serial);
 }
 
 void GraphicsCells::fill(const CellRect& rect, uint8_t attribute) {
   const size_t width = static_cast<size_t>(rect.right - rect.left + 1) * kCellSize;
   for (int y = rect.top * kCellSize; y < (rect.bottom + 1) * kCellSize; ++y)
     std::memset(state_.surface.row(y) + rect.left * kCellSize, paper(attribute), width);
-  ++state_.content_serial;
+  gfx::bump_serial(state_.content_serial);
 }
 
 void GraphicsCells::scroll(const CellRect& rect, int lines, uint8_t attribute) {

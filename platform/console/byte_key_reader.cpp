@@ -32,14 +32,15 @@ ByteKeyReader::Wait ByteKeyReader::wait_for_byte(int timeout_ms) {
     pass_by_line_rest();
     if (stream_has_buffered(stream_)) return Wait::kByte;
   }
-  pollfd p{fd_, POLLIN, 0};
-  const int ready = ::poll(&p, 1, timeout_ms);
+  pollfd p[2] = {{fd_, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+  const int ready = ::poll(p, wake_fd_ >= 0 ? 2 : 1, timeout_ms);
   if (ready < 0) {
     if (errno == EINTR) return Wait::kSignal;
     eof_ = true;  // an input that cannot be waited for
     return Wait::kNothing;
   }
-  return ready == 0 ? Wait::kNothing : Wait::kByte;
+  if (ready == 0) return Wait::kNothing;
+  return p[0].revents != 0 ? Wait::kByte : Wait::kSignal;
 }
 
 void ByteKeyReader::pass_by_line_rest() {

@@ -31,6 +31,9 @@ class ByteKeyReader {
   // (-1: without limit) for its first byte. Returns false if interrupted by a signal before
   // anything came.
   bool read(KeyQueue& queue, int timeout_ms);
+  // Waits also end, as if interrupted by a signal, when `fd` becomes readable (-1: none); the
+  // caller empties it.
+  void wake_on(int fd) { wake_fd_ = fd; }
   // True once the input has ended and every byte of it was decoded.
   bool ended() const { return eof_ && pending_.empty(); }
   int fd() const { return fd_; }
@@ -48,6 +51,7 @@ class ByteKeyReader {
   bool decode(KeyQueue& queue, bool final);
 
   int fd_ = -1;
+  int wake_fd_ = -1;
   FILE* stream_ = nullptr;         // stdin, when fd_ is standard input
   const char* left_at_ = nullptr;  // where our last byte left stdin's buffer
   bool eof_ = false;

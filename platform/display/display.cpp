@@ -14,11 +14,18 @@
 #include "platform/graphics/pages.h"
 #include "platform/graphics/state.h"
 
+extern "C" {
+extern const int brix_display_wired;
+const int brix_display_wired = 1;
+}
+
 namespace brix::display {
 namespace {
 
 // Whatever reaches the display (the console's calls do) has graphics report its lifecycle to
-// it from the start, with no call of the program's own.
+// it from the start, with no call of the program's own. A program that only draws and waits
+// with the C library (getchar, sleep) reaches none of it: its link names brix_display_wired
+// as undefined (the library's link options do), which brings this object in.
 const bool g_registered = [] {
   gfx::set_observer(&display_observer());
   return true;

@@ -61,6 +61,8 @@ class PollThrottle {
   }
   // A frame was shown: the budget starts again.
   void frame_shown() { spun_ns_ = 0; }
+  // When the last check was (monotonic nanoseconds).
+  int64_t last_check_ns() const { return last_check_ns_; }
   // The display slept: the sleep is not work of the program's.
   void rested() { last_check_ns_ = monotonic_ns(); }
 

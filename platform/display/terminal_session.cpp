@@ -1,7 +1,13 @@
 #include "platform/display/terminal_session.h"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <time.h>
+
+#include <atomic>
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +17,13 @@ namespace {
 
 // Written by signal handlers, so only plain values and async-signal-safe calls below.
 volatile sig_atomic_t g_resized = 0;
+// The two ends of the self-pipe that wakes a wait on a resize or a continue (-1: not made yet).
+// Output of the display's own thread: lock-free atomics, so handlers may use them.
+std::atomic<int> g_output_held{0};
+std::atomic<int> g_output_busy{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+volatile sig_atomic_t g_wake_read = -1;
+volatile sig_atomic_t g_wake_write = -1;
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_alternate_screen = 0;
 volatile sig_atomic_t g_owns_screen = 0;
@@ -38,6 +51,18 @@ void write_all(const char* text) {
   }
 }
 
+// Flags a redraw and wakes whoever waits for one.
+void signal_redraw() {
+  g_resized = 1;
+  if (g_wake_write >= 0) {
+    const int saved = errno;
+    const char byte = 1;
+    // A full pipe already wakes the wait: a byte lost here loses nothing.
+    [[maybe_unused]] const ssize_t n = ::write(g_wake_write, &byte, 1);
+    errno = saved;
+  }
+}
+
 void install(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
   sa.sa_handler = handler;
@@ -48,8 +73,18 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
   sigaction(sig, &sa, old);
 }
 
+// No more output of the display's own thread, and none still being written.
+void hold_output() {
+  g_output_held.store(1);
+  for (int i = 0; i < 200 && g_output_busy.load() != 0; ++i) {
+    const timespec ms{0, 1000000};
+    nanosleep(&ms, nullptr);
+  }
+}
+
 // The terminal as the session found it; the session itself stays (for a stop and continue).
 void put_back() {
+  hold_output();
   if (g_owns_screen) write_all("\x1b[0m\x1b[?25h");
   if (g_alternate_screen) write_all("\x1b[?1049l");
   if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_saved);
@@ -74,8 +109,9 @@ void on_continue(int) {
   if (!g_active) return;
   if (g_have_saved) tcsetattr(g_key_fd, TCSAFLUSH, &g_raw);
   if (g_alternate_screen) write_all("\x1b[?1049h\x1b[?25l\x1b[2J");
+  g_output_held.store(0);
   install(SIGTSTP, on_stop, nullptr);
-  g_resized = 1;
+  signal_redraw();
 }
 
 // The terminal first, then whatever the signal did before the session (its default, or a
@@ -88,7 +124,7 @@ void on_fatal_signal(int sig) {
 }
 
 void on_resize(int) {
-  g_resized = 1;
+  signal_redraw();
 }
 
 }  // namespace
@@ -109,6 +145,7 @@ TerminalSession::TerminalSession(int key_fd, TerminalScope scope) {
     tcsetattr(key_fd, TCSAFLUSH, &raw);
   }
   g_active = 1;
+  g_output_held.store(0);
   for (size_t i = 0; i < kFatalCount; ++i) {
     // A signal the program's parent chose to ignore (nohup, a SIGPIPE ignored) stays ignored.
     sigaction(kFatalSignals[i], nullptr, &g_old_fatal[i]);
@@ -146,7 +183,35 @@ void TerminalSession::restore() {
   restore_terminal();
 }
 
+bool TerminalSession::begin_output() {
+  g_output_busy.store(1);
+  if (g_output_held.load() == 0 && g_active) return true;
+  g_output_busy.store(0);
+  return false;
+}
+
+void TerminalSession::end_output() {
+  g_output_busy.store(0);
+}
+
+int TerminalSession::wake_fd() {
+  if (g_wake_read < 0) {
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return -1;
+    g_wake_read = ends[0];
+    g_wake_write = ends[1];
+  }
+  return g_wake_read;
+}
+
 bool TerminalSession::take_resize() {
+  // Emptied before the flag is looked at: a signal after this leaves a byte, and the next wait
+  // wakes at once.
+  if (g_wake_read >= 0) {
+    char bytes[64];
+    while (::read(g_wake_read, bytes, sizeof bytes) > 0) {
+    }
+  }
   if (!g_resized) return false;
   g_resized = 0;
   return true;

@@ -31,8 +31,20 @@ class TerminalSession {
   // Everything as it was before the session; safe to call more than once.
   void restore();
 
-  // True once since the last call if the terminal changed its size.
+  // True once since the last call if the terminal changed its size (or the program was
+  // continued, so the picture is drawn again).
   static bool take_resize();
+  // A descriptor that becomes readable when a resize or a continue comes, for a wait to wake
+  // on: a signal can arrive after the flag was looked at but before the wait began, or in
+  // another thread, and then interrupts nothing. take_resize() empties it.
+  static int wake_fd();
+
+  // Output of a thread that takes none of the signals goes between these: begin_output() is
+  // false while the terminal is handed back (stopped, or put back on the way out), and a
+  // handler about to hand it back first waits (200 ms at most) for output begun to end, so no
+  // picture lands on the shell's screen.
+  static bool begin_output();
+  static void end_output();
 };
 
 }  // namespace brix::display

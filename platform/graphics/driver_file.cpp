@@ -150,28 +150,24 @@ DriverFileResult parse_driver_file(const uint8_t* data, size_t size) {
 
 DriverFileResult load_driver_file(const std::string& path) {
   DriverFileResult result;
-  std::FILE* f = open_regular_file(path);
-  if (f == nullptr) {
-    result.error = grFileNotFound;
-    return result;
-  }
   try {
-    std::vector<uint8_t> bytes(kReadLimit + 1);
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    f = nullptr;
-    if (failed) {
-      result.error = grIOerror;
-      return result;
+    std::vector<uint8_t> bytes;
+    switch (read_regular_file(path, kReadLimit, bytes)) {
+      case FileRead::kCannotOpen:
+        result.error = grFileNotFound;
+        return result;
+      case FileRead::kReadError:
+        result.error = grIOerror;
+        return result;
+      case FileRead::kRead:
+        break;
     }
-    if (got > kReadLimit) {
+    if (bytes.size() > kReadLimit) {
       result.error = grInvalidDriver;
       return result;
     }
-    return parse_driver_file(bytes.data(), got);
+    return parse_driver_file(bytes.data(), bytes.size());
   } catch (const std::bad_alloc&) {
-    if (f != nullptr) std::fclose(f);
     result = DriverFileResult{};
     result.error = grNoLoadMem;
     return result;

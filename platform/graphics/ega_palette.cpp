@@ -26,14 +26,14 @@ int default_ega_value(int color) {
 void set_ega_entry(State& s, int entry, int value) {
   s.palette16.colors[entry] = static_cast<signed char>(value);
   s.palette[static_cast<size_t>(entry)] = s.ega_dac[static_cast<size_t>(value)];
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }
 
 void set_ega_dac(State& s, int reg, Rgb colour) {
   s.ega_dac[static_cast<size_t>(reg)] = colour;
   for (int i = 0; i <= MAXCOLORS; ++i)
     if (s.palette16.colors[i] == reg) s.palette[static_cast<size_t>(i)] = colour;
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }
 
 void reset_ega_palette(State& s) {

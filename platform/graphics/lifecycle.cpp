@@ -1,5 +1,6 @@
 // Driver table, entering and leaving graphics, and modes.
 #include <cctype>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -72,6 +73,7 @@ void fail(int* driver, int code) {
 
 // The surface for a mode; false when the memory is not there.
 bool make_surface(const ModeInfo& m) {
+  const std::lock_guard hold(frame_buffers_lock());
   reset_pages();
   try {
     state().surface.resize(m.width, m.height);

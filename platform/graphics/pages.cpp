@@ -30,6 +30,11 @@ bool ensure_page(int page) {
 
 }  // namespace
 
+std::mutex& frame_buffers_lock() {
+  static std::mutex lock;
+  return lock;
+}
+
 const Surface& visible_frame() {
   const State& s = state();
   return s.visual_page == s.active_page ? s.surface : s.pages[static_cast<size_t>(s.visual_page)];
@@ -50,6 +55,7 @@ void setactivepage(int page) {
   if (!s.initialized) return set_error(grNoInitGraph);
   if (!valid_page(page)) return set_error(grError);
   if (page == s.active_page) return;
+  const std::lock_guard hold(frame_buffers_lock());
   if (!ensure_page(page)) return set_error(grNoLoadMem);
   // The surface keeps being what drawing writes: the two buffers change places.
   Surface& next = s.pages[static_cast<size_t>(page)];
@@ -63,7 +69,8 @@ void setvisualpage(int page) {
   if (!s.initialized) return set_error(grNoInitGraph);
   if (!valid_page(page)) return set_error(grError);
   if (page == s.visual_page) return;
+  const std::lock_guard hold(frame_buffers_lock());
   if (page != s.active_page && !ensure_page(page)) return set_error(grNoLoadMem);
   s.visual_page = page;
-  ++s.content_serial;  // another frame to show
+  bump_serial(s.content_serial);  // another frame to show
 }

@@ -68,7 +68,7 @@ void setpalette(int colornum, int color) {
   if (!valid_entry(colornum) || !valid_entry(color)) return set_error(grError);
   s.palette[static_cast<size_t>(colornum)] = default_palette()[static_cast<size_t>(color)];
   if (colornum <= MAXCOLORS) s.palette16.colors[colornum] = static_cast<signed char>(color);
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }
 
 void setallpalette(const palettetype* palette) {
@@ -88,7 +88,7 @@ void setallpalette(const palettetype* palette) {
   for (int i = given; i < kEntries; ++i)
     s.palette[static_cast<size_t>(i)] = defaults[static_cast<size_t>(i)];
   for (int i = given; i <= MAXCOLORS; ++i) s.palette16.colors[i] = static_cast<signed char>(i);
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }
 
 void setrgbpalette(int colornum, int red, int green, int blue) {
@@ -102,5 +102,5 @@ void setrgbpalette(int colornum, int red, int green, int blue) {
   const Rgb colour{widen(red), widen(green), widen(blue)};
   if (ega_palette_in_force() && colornum < kEgaValues) return set_ega_dac(s, colornum, colour);
   s.palette[static_cast<size_t>(colornum)] = colour;
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }

@@ -104,5 +104,5 @@ void setbkcolor(int color) {
   // Pixels of colour 0 are the background: entry 0 shows the chosen colour.
   s.palette[0] = default_palette()[static_cast<size_t>(color)];
   s.palette16.colors[0] = static_cast<signed char>(color);
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }

@@ -1,9 +1,11 @@
 #include "platform/graphics/state.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/graphics/default_palette.h"
 #include "platform/graphics/ega_palette.h"
+#include "platform/graphics/pages.h"
 
 namespace brix::gfx {
 namespace {
@@ -33,6 +35,7 @@ constinit GraphicsObserver* g_observer = nullptr;
 }  // namespace detail
 
 void reset_session() {
+  const std::lock_guard hold(frame_buffers_lock());
   Session& session = context().session;
   State& s = session.state;
   const uint32_t content_serial = s.content_serial, palette_serial = s.palette_serial;
@@ -76,7 +79,7 @@ void reset_drawing_state() {
   State& s = state();
   s.aspect_x = s.aspect_y = 0;
   std::fill(s.surface.pixels.begin(), s.surface.pixels.end(), uint8_t{0});
-  ++s.content_serial;
+  bump_serial(s.content_serial);
   reset_settings();
 }
 
@@ -108,7 +111,7 @@ void reset_settings() {
     }
     if (mode->ega_palette) reset_ega_palette(s);
   }
-  ++s.palette_serial;
+  bump_serial(s.palette_serial);
 }
 
 }  // namespace brix::gfx

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -194,6 +195,17 @@ inline State& state() {
 // error report (the pending code, the files its message names) stays for a program that reads
 // it after closegraph.
 void reset_session();
+
+// The change serials are read by a display's own thread while the program draws, so they are
+// written and read as relaxed atomics (the program's thread is the only writer: a load and a
+// store, no locked instruction).
+inline void bump_serial(uint32_t& serial) {
+  std::atomic_ref<uint32_t> a(serial);
+  a.store(a.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+inline uint32_t read_serial(const uint32_t& serial) {
+  return std::atomic_ref<uint32_t>(const_cast<uint32_t&>(serial)).load(std::memory_order_relaxed);
+}
 
 // Records an error for graphresult.
 inline void set_error(int code) {

@@ -94,6 +94,43 @@ void PrintTo(const CodedCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+// n pixels of one colour.
+std::vector<int> pixels_of(int n, int colour) {
+  return std::vector<int>(static_cast<std::size_t>(n), colour);
+}
+
+std::vector<int> side_by_side(std::initializer_list<std::vector<int>> pieces) {
+  std::vector<int> row;
+  for (const std::vector<int>& piece : pieces) row.insert(row.end(), piece.begin(), piece.end());
+  return row;
+}
+
+// Rows wider than the longest piece, runs longer than a detail's, and moves and ends of line
+// right behind them; the bytes behind the end mark put every piece more than a longest piece
+// (258 bytes) from the end of the list, where it is read in wide moves.
+CodedCase wide_rows_with_gaps_behind_long_runs() {
+  Bytes list{0, 255};
+  std::vector<int> counting;
+  for (int i = 1; i <= 255; ++i) {
+    list.push_back(static_cast<std::uint8_t>(i));
+    counting.push_back(i);
+  }
+  const Bytes rest{0,   40,  9, 0,   2,  2, 1,  // pad, 40 of 9, a move 2 right and 1 up
+                   1,   200, 3, 201, 0,  0,     // at column 297: 200 201 201 201, end of line
+                   100, 5,   0, 2,   10, 0,     // 100 of 5, a move 10 right
+                   0,   3,   7, 8,   9,  0, 0, 0, 0, 1};  // 7 8 9 padded, end of line and mark
+  list.insert(list.end(), rest.begin(), rest.end());
+  list.insert(list.end(), 300, 0xEE);
+  return {"Rle8WideRowsWithGapsBehindLongRuns",
+          8,
+          301,
+          list,
+          {side_by_side({counting, pixels_of(40, 9), pixels_of(6, 0)}),
+           side_by_side({pixels_of(297, 0), {200, 201, 201, 201}}),
+           side_by_side({pixels_of(100, 5), pixels_of(10, 0), {7, 8, 9}, pixels_of(188, 0)}),
+           pixels_of(301, 0)}};
+}
+
 class BmpconvOnHandMadeRunLists : public testing::TestWithParam<CodedCase> {};
 
 TEST_P(BmpconvOnHandMadeRunLists, GivesTheFileOfTheUncompressedPicture) {
@@ -143,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 3, 0xAB, 0xC0, 0, 0, 0, 5, 0x12, 0x34, 0x50, 0, 0, 1},
                   {{10, 11, 12, 0, 0}, {1, 2, 3, 4, 5}}},
         CodedCase{
-            "Rle4Move", 4, 5, {0, 2, 3, 1, 2, 0xEF, 0, 1}, {{0, 0, 0, 0, 0}, {0, 0, 0, 14, 15}}}),
+            "Rle4Move", 4, 5, {0, 2, 3, 1, 2, 0xEF, 0, 1}, {{0, 0, 0, 0, 0}, {0, 0, 0, 14, 15}}},
+        wide_rows_with_gaps_behind_long_runs()),
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kReportOf4x2 =

@@ -63,7 +63,7 @@ inline Canvas drawing_canvas(State& s) {
 
 // Counts a change of the frame: displays show it when the program next waits.
 inline void mark_frame_changed(State& s) {
-  ++s.content_serial;
+  bump_serial(s.content_serial);
 }
 
 // Every public drawing call starts here: the frame counts as changed once per call, and the

@@ -1,7 +1,6 @@
 #include "platform/graphics/text/font_cache.h"
 
 #include <array>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <vector>
@@ -28,18 +27,8 @@ bool is_user_font(int font) {
 // The whole file, or nullopt when it cannot be opened. Reading stops past the largest
 // size a font can have, so an oversized file costs no more than that.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
-  std::FILE* f = open_regular_file(path);
-  if (!f) return std::nullopt;
   std::vector<uint8_t> data;
-  try {
-    data.resize(kMaxChrFileSize + 1);
-  } catch (...) {
-    std::fclose(f);
-    throw;
-  }
-  const size_t n = std::fread(data.data(), 1, data.size(), f);
-  std::fclose(f);
-  data.resize(n);
+  if (read_regular_file(path, kMaxChrFileSize, data) == FileRead::kCannotOpen) return std::nullopt;
   return data;
 }
 

@@ -3,9 +3,9 @@
 // with echo, every interrupt service with any registers, the ports, the emulated memory and the
 // vectors. Nothing may crash or read or write outside its buffers (the sanitizers watch).
 #include <climits>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include <conio.h>

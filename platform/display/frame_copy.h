@@ -1,0 +1,27 @@
+// The picture a display shows, copied for a thread of the display's own: the visual page, the
+// palette and the change serials they were taken at.
+//
+// Taking the copy holds gfx::frame_buffers_lock(), so the buffers cannot be freed, resized or
+// swapped meanwhile, and reads the serials as atomics. The pixels and the palette are read while
+// the program may be drawing: a copy may show a drawing half done (as the PC's screen did), never
+// memory that is gone.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/surface/surface.h"
+
+namespace brix::display {
+
+struct FrameCopy {
+  gfx::Surface frame;
+  gfx::Palette256 palette{};
+  uint32_t content_serial = 0, palette_serial = 0;
+  bool taken = false;  // holds a picture at all
+
+  // Brings the copy up to the program's visible frame where the serials say it changed; true if
+  // anything did.
+  bool take_visible();
+};
+
+}  // namespace brix::display
