@@ -127,6 +127,62 @@ void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
 }
 BENCHMARK(BM_PutGetPixelPairs_ArrayStore)->Unit(benchmark::kMicrosecond);
 
+// The same store and load behind two calls that the compiler may neither inline nor look into,
+// reading the frame's address and size from memory as a library's entry points must: what two
+// calls a pair cost by themselves, without a viewport or a change serial.
+struct CalledFrame {
+  uint8_t* pixels;
+  int width, height;
+};
+CalledFrame g_called_frame;
+
+[[gnu::noipa]] void called_put(int x, int y, int color) {
+  const CalledFrame& f = g_called_frame;
+  if (static_cast<unsigned>(x) < static_cast<unsigned>(f.width) &&
+      static_cast<unsigned>(y) < static_cast<unsigned>(f.height))
+    f.pixels[static_cast<size_t>(y) * static_cast<unsigned>(f.width) + x] =
+        static_cast<uint8_t>(color);
+}
+
+[[gnu::noipa]] unsigned called_get(int x, int y) {
+  const CalledFrame& f = g_called_frame;
+  if (static_cast<unsigned>(x) < static_cast<unsigned>(f.width) &&
+      static_cast<unsigned>(y) < static_cast<unsigned>(f.height))
+    return f.pixels[static_cast<size_t>(y) * static_cast<unsigned>(f.width) + x];
+  return 0;
+}
+
+unsigned put_get_pairs_called(uint8_t* px, const std::vector<Point>& at) {
+  g_called_frame = {px, kWidth, kHeight};
+  unsigned sum = 0;
+  int color = 0;
+  for (const Point& p : at) {
+    called_put(p.x, p.y, ++color);
+    sum += called_get(p.x, p.y);
+  }
+  return sum;
+}
+
+void BM_PutGetPixelPairs_ArrayStoreBehindCalls(benchmark::State& st) {
+  const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
+  unsigned sum_ours = 0, sum_mine = 0;
+  const std::vector<uint8_t> ours =
+      frame_after([&](uint8_t*) { sum_ours = put_get_pairs_ours(at); });
+  const std::vector<uint8_t> mine =
+      frame_after([&](uint8_t* px) { sum_mine = put_get_pairs_called(px, at); });
+  if (!same_frame(st, mine, ours)) return;
+  if (sum_mine != sum_ours) return st.SkipWithError("read back other pixels than ours");
+  brix::test::fresh_screen(kWidth, kHeight);
+  uint8_t* px = brix::gfx::state().surface.pixels.data();
+  unsigned sum = 0;
+  for (auto _ : st) {
+    sum += put_get_pairs_called(px, at);
+    benchmark::DoNotOptimize(sum);
+  }
+  st.SetItemsProcessed(st.iterations() * kPixelPairs);
+}
+BENCHMARK(BM_PutGetPixelPairs_ArrayStoreBehindCalls)->Unit(benchmark::kMicrosecond);
+
 // The saucer as getimage stores it: width - 1 and height - 1, then the rows.
 std::vector<uint8_t> saucer_image() {
   brix::test::fresh_screen(kWidth, kHeight);
