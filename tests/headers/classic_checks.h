@@ -11,10 +11,10 @@
 #define __CPPARGS
 #endif
 
-static volatile unsigned char last_scan = 0;
+static volatile unsigned char first_scan = 0;
 
 static void interrupt keyboard_handler(__CPPARGS) {
-  last_scan = inportb(0x60);
+  if (first_scan == 0) first_scan = inportb(0x60);
   outportb(0x20, 0x20);
 }
 
@@ -79,7 +79,7 @@ static int classic_checks(void) {
   if (regs.h.al != 3 || regs.h.ah != 80) return 11;
   sound(440);
   nosound();
-  return last_scan == 0 ? 0 : 12; /* no key was typed */
+  return first_scan == 0x01 ? 0 : 12; /* no key was typed: the end of input's ESC went down */
 }
 
 #endif
