@@ -61,6 +61,9 @@ class WindowDisplay final : public Display {
   uint64_t frames_presented() const { return frames_presented_; }
 
  private:
+  // Standard input ends only for the keys read before the window opens.
+  bool input_ended() const override { return window_ == nullptr && stdin_keys_.ended(); }
+
   // What the window shows now: the graphics surface, or the text screen while in text mode.
   struct Shown {
     const gfx::Surface* frame;

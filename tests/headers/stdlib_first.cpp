@@ -1,4 +1,5 @@
-// <cstdlib>, <stdlib.h> and the POSIX headers before every public header.
+// <cstdlib>, <math.h>, <stdlib.h> and the POSIX headers before every public header.
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -7,9 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <alloc.h>
+#include <bios.h>
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>
+#include <iostream.h>
+#include <mem.h>
+#include <process.h>
 
 #include "tests/headers/classic_checks.h"
 
@@ -17,6 +23,8 @@
 static void interrupt plain_handler() {}
 
 int main() {
+  cout << flush;  // the old stream header's unqualified names
+  cerr << hex << dec;
   if (::random() < 0) return 20;  // POSIX random() stays reachable beside random(n)
   void interrupt (*plain_old)() = getvect(9);
   setvect(9, plain_handler);
