@@ -62,6 +62,14 @@ display::WindowDisplay* use_window(benchmark::State& st) {
   return w;
 }
 
+// The window shows frames on a thread of its own: waits (2 s at most) until the picture just
+// drawn is up, so that showing it is not counted in what follows.
+void wait_until_shown(const display::WindowDisplay& w) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (w.frames_presented() == 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void press_return_in_window() {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -141,8 +149,10 @@ BENCHMARK(BM_SaucerFlight5s_Window)->Iterations(1)->UseManualTime()->Unit(benchm
 
 // A program spinning on kbhit over a screen that does not change, for 2 s.
 void BM_KbhitSpinStaticScreen2s_Window(benchmark::State& st) {
-  if (use_window(st) == nullptr) return;
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
   brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
   for (auto _ : st) {
     const Measured m = measure(2.0, press_return_in_window, [] {
       while (!kbhit()) {
@@ -161,8 +171,10 @@ BENCHMARK(BM_KbhitSpinStaticScreen2s_Window)
 
 // A static screen with the program blocked in getch for 2 s.
 void BM_BlockedGetch2s_Window(benchmark::State& st) {
-  if (use_window(st) == nullptr) return;
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
   brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
   for (auto _ : st) {
     const Measured m =
         measure(2.0, press_return_in_window, [] { benchmark::DoNotOptimize(getch()); });
@@ -228,8 +240,10 @@ void kbhit_in_drawing_loop(benchmark::State& st) {
 }
 
 void BM_KbhitInDrawingLoop_Window(benchmark::State& st) {
-  if (use_window(st) == nullptr) return;
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
   brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
   kbhit_in_drawing_loop(st);
   brix::test::use_headless("");
 }
