@@ -1,6 +1,7 @@
 #include "platform/graphics/raster/angle_sector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -13,12 +14,27 @@ int64_t mod360(int64_t a) {
 
 constexpr double kSlack = 1e-9;  // keeps pixels that sit exactly on an edge ray
 
+// std::floor and std::llround of a finite v with |v| < 2^62, without the library calls every
+// slice makes several of: truncation is exact there, and so is v minus its whole part.
+int64_t floor_to_int(double v) {
+  const auto t = static_cast<int64_t>(v);
+  return static_cast<double>(t) > v ? t - 1 : t;
+}
+int64_t ceil_to_int(double v) {
+  return -floor_to_int(-v);
+}
+int64_t round_to_int(double v) {  // halves away from zero
+  const auto t = static_cast<int64_t>(v);
+  const double rest = v - static_cast<double>(t);
+  return rest >= 0.5 ? t + 1 : rest <= -0.5 ? t - 1 : t;
+}
+
 // Whole-pixel floor and ceiling, saturated far beyond any row: callers cut them to the row.
 constexpr double kFar = 4.0e18;
 int64_t floor_saturated(double v) {
   return v >= kFar    ? int64_t{4000000000000000000}
          : v <= -kFar ? -int64_t{4000000000000000000}
-                      : static_cast<int64_t>(std::floor(v));
+                      : floor_to_int(v);
 }
 int64_t ceil_saturated(double v) {
   return -floor_saturated(-v);
@@ -40,25 +56,22 @@ ArcAngles normalize_angles(int start, int end) {
 }
 
 void unit_direction(int64_t degrees, double& c, double& s) {
-  switch (mod360(degrees)) {
-    case 0:
-      c = 1, s = 0;
-      return;
-    case 90:
-      c = 0, s = 1;
-      return;
-    case 180:
-      c = -1, s = 0;
-      return;
-    case 270:
-      c = 0, s = -1;
-      return;
-    default:
-      break;
-  }
-  const double r = static_cast<double>(mod360(degrees)) * std::numbers::pi / 180.0;
-  c = std::cos(r);
-  s = std::sin(r);
+  // Every whole degree worked out once: a slice asks for two.
+  struct Table {
+    std::array<double, 360> cos, sin;
+  };
+  static const Table table = [] {
+    Table t{};
+    for (size_t d = 0; d < 360; ++d) {
+      const double r = static_cast<double>(d) * std::numbers::pi / 180.0;
+      t.cos[d] = d == 90 || d == 270 ? 0 : d == 180 ? -1 : d == 0 ? 1 : std::cos(r);
+      t.sin[d] = d == 0 || d == 180 ? 0 : d == 270 ? -1 : d == 90 ? 1 : std::sin(r);
+    }
+    return t;
+  }();
+  const auto d = static_cast<size_t>(mod360(degrees));
+  c = table.cos[d];
+  s = table.sin[d];
 }
 
 EdgeStepper::EdgeStepper(double a, double b, int64_t up) : a_(a), b_(b), up_(up) {
@@ -68,9 +81,11 @@ EdgeStepper::EdgeStepper(double a, double b, int64_t up) : a_(a), b_(b), up_(up)
   // Above the centre |a y / b| grows with the slope's sign, below against it; the slack
   // widens (AtMost) or narrows (AtLeast) the bound in proportion.
   const double widen = b_ > 0 ? kSlack : -kSlack;
-  step_above_ = std::llround(-slope * (1 + widen * sign) * kOne);
-  step_below_ = std::llround(-slope * (1 - widen * sign) * kOne);
   stepped_ = std::fabs(slope) <= kMaxStepped;
+  if (stepped_) {
+    step_above_ = round_to_int(-slope * (1 + widen * sign) * kOne);
+    step_below_ = round_to_int(-slope * (1 - widen * sign) * kOne);
+  }
   sync();
 }
 
@@ -95,7 +110,7 @@ void EdgeStepper::sync() {
     stepped_ = false;  // far from the centre's column: every row by the rule
     return;
   }
-  acc_ = std::llround(v * kOne);
+  acc_ = round_to_int(v * kOne);
 }
 
 AngleSector::Rows::Rows(const AngleSector& s, int64_t up)
@@ -124,8 +139,8 @@ AngleSector::AngleSector(const ArcAngles& angles, int64_t rx, int64_t ry)
   const double r = static_cast<double>(ry);
   const double top = passes(90) ? r : std::max({0.0, sy_, ey_});
   const double bottom = passes(270) ? -r : std::min({0.0, sy_, ey_});
-  up_max_ = static_cast<int64_t>(std::ceil(top * grow)) + 2;
-  up_min_ = static_cast<int64_t>(std::floor(bottom * grow)) - 2;
+  up_max_ = ceil_to_int(top * grow) + 2;
+  up_min_ = floor_to_int(bottom * grow) - 2;
 }
 
 void AngleSector::limit_rows(int64_t& up_top, int64_t& up_bottom) const {
@@ -134,8 +149,8 @@ void AngleSector::limit_rows(int64_t& up_top, int64_t& up_bottom) const {
 }
 
 void AngleSector::end_points(int64_t& sx, int64_t& sy, int64_t& ex, int64_t& ey) const {
-  sx = std::llround(sx_), sy = std::llround(sy_);
-  ex = std::llround(ex_), ey = std::llround(ey_);
+  sx = round_to_int(sx_), sy = round_to_int(sy_);
+  ex = round_to_int(ex_), ey = round_to_int(ey_);
 }
 
 }  // namespace brix::gfx

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/graphics/raster/ellipse_profile.h"
@@ -12,19 +12,18 @@
 namespace brix::gfx {
 namespace {
 
-// The sector's rows, stepped in order from the top clipped row; every row when there is no
-// sector.
-class Wedge {
- public:
-  Wedge(const AngleSector* sector, int64_t up) {
-    if (sector != nullptr) rows_.emplace(sector->rows_from(up));
+// Calls paint(y, with_sector, part) for the rows y0..y1 of a shape centred on row cy: part is
+// the row's share of the sector's wedge, stepped from row to row, and with_sector says at
+// compile time whether there is one.
+template <typename Paint>
+void for_each_row(const AngleSector* sector, int64_t cy, int64_t y0, int64_t y1, Paint paint) {
+  if (sector == nullptr) {
+    for (int64_t y = y0; y <= y1; ++y) paint(y, std::false_type{}, SectorRow{});
+    return;
   }
-  // The next row's part of the wedge; call once for every row, in order.
-  SectorRow next() { return rows_ ? rows_->next() : SectorRow{}; }
-
- private:
-  std::optional<AngleSector::Rows> rows_;
-};
+  AngleSector::Rows rows = sector->rows_from(cy - y0);
+  for (int64_t y = y0; y <= y1; ++y) paint(y, std::true_type{}, rows.next());
+}
 
 // The outline pixels of each row: |x| in [lo, hi], hi < 0 when the row has none. Thin
 // outlines join each row's extent to the next row's, so the curve is 8-connected; thick ones
@@ -209,6 +208,44 @@ void stroke_thin_unclipped(const EllipseShape& e, uint8_t color, Surface& surfac
   }
 }
 
+// Copies the pixels of [x0, x1] that lie within the clip's columns.
+inline void copy_clipped_run(uint8_t* row, int64_t x0, int64_t x1, const ClipRect& clip,
+                             uint8_t color) {
+  x0 = std::max<int64_t>(x0, clip.x0);
+  x1 = std::min<int64_t>(x1, clip.x1);
+  if (x0 <= x1) write_run(row, static_cast<int>(x0), static_cast<int>(x1), color, WriteMode::Copy);
+}
+
+// A thin outline of radii up to kMaxNarrowRadius that the clip cuts, on rows y0..y1 (the
+// clip's rows within its reach), each row offset's width stepped as it is drawn, from the
+// farthest inwards.
+void stroke_thin_clipped(const EllipseShape& e, uint8_t color, const Canvas& canvas, int64_t y0,
+                         int64_t y1) {
+  const int64_t cx = e.centre.x, cy = e.centre.y;
+  int64_t d_lo, d_hi;
+  offset_range(cy, y0, y1, d_lo, d_hi);
+  // Start a row farther out for its width, which the first row's outline joins.
+  HalfWidthStepper<int64_t> rows(e.rx, e.ry, std::min(d_hi + 1, e.ry));
+  int64_t outer = -1;  // the half width of the row farther out
+  if (d_hi < e.ry) {
+    outer = rows.width();
+    rows.step_in();
+  }
+  for (int64_t d = d_hi;; --d) {
+    const int64_t hi = rows.width(), lo = std::min(outer + 1, hi);
+    // Row cy - d, then row cy + d unless it is the same row.
+    for (const int64_t y : {cy - d, cy + d}) {
+      if (y < y0 || y > y1 || (d == 0 && y != cy)) continue;
+      uint8_t* row = canvas.surface.row(static_cast<int>(y));
+      copy_clipped_run(row, cx - hi, cx - lo, canvas.clip, color);
+      copy_clipped_run(row, cx + lo, cx + hi, canvas.clip, color);
+    }
+    if (d == d_lo) return;
+    outer = hi;
+    rows.step_in();
+  }
+}
+
 }  // namespace
 
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
@@ -223,8 +260,12 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
   const bool unclipped = sector == nullptr && y0 == e.centre.y - reach &&
                          y1 == e.centre.y + reach && e.centre.x - widest >= clip.x0 &&
                          e.centre.x + widest <= clip.x1;
-  if (unclipped && !pen.thick && e.rx <= kMaxNarrowRadius && e.ry <= kMaxNarrowRadius) {
-    stroke_thin_unclipped(e, pen.color, canvas.surface);
+  if (sector == nullptr && !pen.thick && e.rx <= kMaxNarrowRadius && e.ry <= kMaxNarrowRadius) {
+    if (unclipped) {
+      stroke_thin_unclipped(e, pen.color, canvas.surface);
+    } else {
+      stroke_thin_clipped(e, pen.color, canvas, y0, y1);
+    }
     return;
   }
   outline.make_rows(d_lo, d_hi, scratch);
@@ -232,22 +273,15 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
     stroke_unclipped(e, outline, reach, pen.color, canvas.surface);
     return;
   }
-  Wedge wedge(sector, e.centre.y - y0);
-  for (int64_t y = y0; y <= y1; ++y) {
+  const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const SectorRow part = wedge.next();
     int64_t lo, hi;
     outline.row(d, lo, hi);
-    if (hi < 0) continue;
-    uint8_t* row = canvas.surface.row(static_cast<int>(y));
-    if (sector != nullptr) {
-      paint_row<true>(row, static_cast<int>(y), e.centre.x, -1, nullptr, lo, hi, pen.color, sector,
-                      part, clip);
-    } else {
-      paint_row<false>(row, static_cast<int>(y), e.centre.x, -1, nullptr, lo, hi, pen.color, sector,
-                       part, clip);
-    }
-  }
+    if (hi < 0) return;
+    paint_row<with_sector>(canvas.surface.row(static_cast<int>(y)), static_cast<int>(y), e.centre.x,
+                           -1, nullptr, lo, hi, pen.color, sector, part, clip);
+  };
+  for_each_row(sector, e.centre.y, y0, y1, paint);
 }
 
 void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
@@ -266,23 +300,16 @@ void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, c
     ellipse_half_widths(e.rx, e.ry, d_lo, d_hi, scratch.inside);
     inside = scratch.inside.data();
   }
-  Wedge wedge(sector, e.centre.y - y0);
-  for (int64_t y = y0; y <= y1; ++y) {
+  const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
-    const SectorRow part = wedge.next();
-    uint8_t* row = canvas.surface.row(static_cast<int>(y));
     int64_t lo, hi;
     outline.row(d, lo, hi);
     // The outline covers the inside from lo outwards: fill only what it leaves.
     const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
-    if (sector != nullptr) {
-      paint_row<true>(row, static_cast<int>(y), e.centre.x, w, &brush, lo, hi, pen.color, sector,
-                      part, clip);
-    } else {
-      paint_row<false>(row, static_cast<int>(y), e.centre.x, w, &brush, lo, hi, pen.color, sector,
-                       part, clip);
-    }
-  }
+    paint_row<with_sector>(canvas.surface.row(static_cast<int>(y)), static_cast<int>(y), e.centre.x,
+                           w, &brush, lo, hi, pen.color, sector, part, clip);
+  };
+  for_each_row(sector, e.centre.y, y0, y1, paint);
 }
 
 }  // namespace brix::gfx
