@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include <graphics.h>
 #include "platform/console/key_codes.h"
@@ -112,7 +113,15 @@ void WindowDisplay::hand_picture() {
                             h.picture.frame.width != frame->width ||
                             h.picture.frame.height != frame->height;
     if (new_pixels) {
-      h.picture.frame = *frame;
+      try {
+        h.picture.frame = *frame;
+      } catch (const std::bad_alloc&) {
+        // No memory for the copy: the window keeps what it shows, and the next due frame
+        // tries again (nothing handed is marked as shown).
+        h.picture = FrameCopy{};
+        link_.handed_fresh = false;
+        return;
+      }
       h.pixels_version = ++pixels_version_;
     }
     h.picture.palette = *palette;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "platform/display/display_server_guard.h"
 #include "platform/display/program_name.h"
@@ -148,7 +149,12 @@ void WindowLoop::take_handed() {
   const HandedPicture& h = link_.handed;
   // The pixels only when the program wrote new ones; the rest is small.
   if (front_.pixels_version != h.pixels_version || h.pixels_version == 0) {
-    front_.picture.frame = h.picture.frame;
+    try {
+      front_.picture.frame = h.picture.frame;
+    } catch (const std::bad_alloc&) {
+      front_ = HandedPicture{};  // no memory for the copy: the window keeps what it shows
+      return;
+    }
     front_.pixels_version = h.pixels_version;
   }
   front_.picture.palette = h.picture.palette;
