@@ -68,6 +68,10 @@ void Display::text_output(std::string_view text) {
 
 void Display::take_scan_codes(std::vector<uint8_t>& out) {
   for (const console::Key& key : keys_.take_recent()) console::append_key_strokes(key, out);
+  if (out.empty() && input_ended()) {
+    console::append_key_strokes(console::ascii_key(console::kEscape), out);
+    end_escape_struck();
+  }
 }
 
 int shaped_height(int mode) {

@@ -32,7 +32,9 @@ class Display {
   virtual void text_output(std::string_view text);
 
   // What dos.h reaches. The PC scan codes (make, break, E0 before grey keys) of the keys typed
-  // since the last call, collected only while wanted; here made up from the keys read.
+  // since the last call, collected only while wanted; here made up from the keys read. Once the
+  // input has ended and `out` is empty, ESC's strokes, as getch gives ESC then: a game that
+  // reads the keyboard only through port 60h ends too.
   virtual void take_scan_codes(std::vector<uint8_t>& out);
   virtual void want_scan_codes(bool wanted) { keys_.keep_recent(wanted); }
   // The mouse, where the display has one (nullptr: none); showing its pointer, moving it to a
@@ -55,6 +57,11 @@ class Display {
   uint32_t lifecycle_serial() const { return lifecycle_serial_; }
 
  protected:
+  // True once the keys have run out for good (a headless or piped standard input at its end).
+  virtual bool input_ended() const { return false; }
+  // Called when take_scan_codes gives the end of input's ESC.
+  virtual void end_escape_struck() {}
+
   console::KeyQueue keys_;
   console::TextScreen text_screen_;
   bool text_mode_ = false;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "platform/console/key_codes.h"
 #include "platform/display/program_name.h"
@@ -49,17 +50,24 @@ int HeadlessDisplay::read_key() {
   ++key_waits_;
   while (keys_.empty()) {
     if (reader_.ended()) {
-      if (tell_end_) {
-        tell_end_ = false;
-        std::fprintf(stderr, "%s: standard input has no more keys; getch number %ld takes ESC\n",
-                     program_name().c_str(), key_waits_);
-      }
+      if (tell_end_) tell_end(("getch number " + std::to_string(key_waits_)).c_str());
       end_escape_given_ = true;
       return console::kEscape;
     }
     reader_.read(keys_, -1);
   }
   return keys_.pop();
+}
+
+void HeadlessDisplay::end_escape_struck() {
+  tell_end("port 60h");
+}
+
+void HeadlessDisplay::tell_end(const char* taker) {
+  if (!tell_end_) return;
+  tell_end_ = false;
+  std::fprintf(stderr, "%s: standard input has no more keys; %s takes ESC\n",
+               program_name().c_str(), taker);
 }
 
 void HeadlessDisplay::want_scan_codes(bool wanted) {

@@ -40,6 +40,8 @@ class TerminalDisplay final : public Display {
   void wait(unsigned milliseconds) override;
 
  private:
+  bool input_ended() const override { return reader_.ended(); }
+
   // What a frame is drawn from: the live frame (the program's thread) or a copy (the presenter).
   struct Source {
     const gfx::Surface& frame;

@@ -56,6 +56,9 @@ class WindowDisplay final : public Display {
   uint64_t frames_presented() const { return link_.frames_presented.load(); }
 
  private:
+  // Standard input ends only for the keys read before the window opens.
+  bool input_ended() const override { return !window_open_ && stdin_keys_.ended(); }
+
   WindowDisplay();
   // Takes what the window's thread collected for the program; ends the program when the
   // window was closed.

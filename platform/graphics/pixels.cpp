@@ -1,24 +1,39 @@
-// Single pixels, viewport-relative.
+// Single pixels, viewport-relative. Programs call these a million times a frame, so each takes
+// only the few loads and compares it needs: the surface's bounds as one unsigned compare per
+// axis, the viewport's only while it clips.
 #include <graphics.h>
 #include "platform/graphics/raster/clip.h"
 #include "platform/graphics/state.h"
 
 using namespace brix::gfx;
 
+namespace {
+
+// Screen coordinates of viewport-relative (x, y); true when they name a pixel of the surface.
+inline bool on_surface(const State& s, int x, int y, int64_t& sx, int64_t& sy) {
+  sx = int64_t{s.viewport.left} + x;
+  sy = int64_t{s.viewport.top} + y;
+  return static_cast<uint64_t>(sx) < static_cast<uint64_t>(s.surface.width) &&
+         static_cast<uint64_t>(sy) < static_cast<uint64_t>(s.surface.height);
+}
+
+}  // namespace
+
 // Colours use their low 8 bits, as every drawing colour of a 256-colour mode does.
 void putpixel(int x, int y, int color) {
   State& s = state();
-  const Canvas canvas = drawing_canvas(s);
-  const int64_t sx = int64_t{s.viewport.left} + x, sy = int64_t{s.viewport.top} + y;
-  if (!canvas.clip.contains(sx, sy)) return;
+  if (!s.initialized) s.error = grNoInitGraph;
+  int64_t sx, sy;
+  if (!on_surface(s, x, y, sx, sy)) return;
+  const Viewport& v = s.viewport;
+  if (v.clip && (sx < v.left || sx > v.right || sy < v.top || sy > v.bottom)) return;
   mark_frame_changed(s);
-  plot_unchecked(canvas.surface, static_cast<int>(sx), static_cast<int>(sy),
-                 static_cast<uint8_t>(color));
+  s.surface.pixels.data()[sy * s.surface.width + sx] = static_cast<uint8_t>(color);
 }
 
 unsigned getpixel(int x, int y) {
   const State& s = state();
-  const int64_t sx = int64_t{s.viewport.left} + x, sy = int64_t{s.viewport.top} + y;
-  if (sx < 0 || sx >= s.surface.width || sy < 0 || sy >= s.surface.height) return 0;
-  return s.surface.row(static_cast<int>(sy))[sx];
+  int64_t sx, sy;
+  if (!on_surface(s, x, y, sx, sy)) return 0;
+  return s.surface.pixels.data()[sy * s.surface.width + sx];
 }

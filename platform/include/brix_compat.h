@@ -7,6 +7,8 @@
  *   seeds rand() from the clock. rand(), srand() and RAND_MAX stay the C library's, so srand()
  *   also fixes the numbers random(num) gives, as it did on the old platform.
  * - itoa, ltoa, ultoa, strupr and strlwr of the old C library.
+ * - The M_ constants of the old compilers' <math.h> (M_PI, M_E, M_SQRT2, ...), which the C
+ *   library's <math.h> hides under a strict ISO level (-std=c89, -std=c99).
  *
  * <stdlib.h> comes first, so that its declaration of POSIX random(void) stays as it is and the
  * order in which a program includes it and this header does not matter. A program's own
@@ -38,6 +40,54 @@
 /* Before the random() glue below, so the C library's own declaration of random() stays as it
  * is. */
 #include <stdlib.h>
+
+/* Written digit for digit as the C library's <math.h> writes them, so that the header included
+ * after this one repeats the same definitions, which C and C++ allow; the two it lacks last. */
+#ifndef M_E
+#define M_E 2.7182818284590452354
+#endif
+#ifndef M_LOG2E
+#define M_LOG2E 1.4426950408889634074
+#endif
+#ifndef M_LOG10E
+#define M_LOG10E 0.43429448190325182765
+#endif
+#ifndef M_LN2
+#define M_LN2 0.69314718055994530942
+#endif
+#ifndef M_LN10
+#define M_LN10 2.30258509299404568402
+#endif
+#ifndef M_PI
+#define M_PI 3.14159265358979323846
+#endif
+#ifndef M_PI_2
+#define M_PI_2 1.57079632679489661923
+#endif
+#ifndef M_PI_4
+#define M_PI_4 0.78539816339744830962
+#endif
+#ifndef M_1_PI
+#define M_1_PI 0.31830988618379067154
+#endif
+#ifndef M_2_PI
+#define M_2_PI 0.63661977236758134308
+#endif
+#ifndef M_2_SQRTPI
+#define M_2_SQRTPI 1.12837916709551257390
+#endif
+#ifndef M_SQRT2
+#define M_SQRT2 1.41421356237309504880
+#endif
+#ifndef M_SQRT1_2
+#define M_SQRT1_2 0.70710678118654752440
+#endif
+#ifndef M_1_SQRTPI
+#define M_1_SQRTPI 0.56418958354775628695
+#endif
+#ifndef M_SQRT_2
+#define M_SQRT_2 0.70710678118654752440
+#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -37,7 +37,8 @@
      the default one calls 1Ch. They run at the program's waits: getch, kbhit, delay, and the
      calls of this header that read the keyboard, the mouse or the clock. Keys reach getch
      whether or not a keyboard handler chains to the old vector, which does nothing. A null
-     handler puts the default one back.
+     handler puts the default one back. Once piped or headless standard input has ended, the
+     handler (or a program polling port 60h) gets ESC's make and break codes, as getch gets ESC.
    - inportb / outportb and friends: 60h the keyboard's scan codes (polled without a handler,
      each read gives the next), 61h with 42h/43h the speaker's tone (the PIT's channel 2), 40h
      the timer's rate and a running count (latched through 43h), 3C7h-3C9h the DAC palette

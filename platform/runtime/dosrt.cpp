@@ -17,8 +17,10 @@ void srand(unsigned seed) {
 }
 
 int random(int n) {
-  const int32_t r = rand();
-  return static_cast<int>(static_cast<int32_t>(r * static_cast<int32_t>(n)) / 32768);
+  // A 64-bit product: the same value as the old 32-bit one wherever that did not overflow, and
+  // still within 0 .. n - 1 where it would have (rand() x n passes 2^31 - 1 from n = 65539).
+  const int64_t product = static_cast<int64_t>(rand()) * n;
+  return static_cast<int>(product / 32768);
 }
 
 char* itoa(int value, char* buffer, int base) {

@@ -164,11 +164,7 @@ const std::map<std::string, Check>& checks() {
 // Programs that fail today for an open gap of the platform, with the gap: their tests are
 // skipped while they fail. A mark goes when its gap closes.
 const std::map<std::string, std::string>& known_gaps() {
-  static const std::map<std::string, std::string> list = {
-      {"keyboard_invaders without keys",
-       "the end of input's ESC reaches getch but not an interrupt 9 handler, so a game that "
-       "quits on the ESC scan code runs on to its own limit (40 s)"},
-  };
+  static const std::map<std::string, std::string> list = {};
   return list;
 }
 
@@ -354,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, ClassicProgram, testing::ValuesIn(programs()),
                          });
 
 // When the typed keys run out, getch takes ESC so that a run without enough keys ends; a game
-// that reads the keyboard only through its interrupt 9 handler must get that ESC too.
+// that reads the keyboard only through its interrupt 9 handler gets that ESC too.
 TEST(CorpusKeysRunOut, AKeyboardHandlerGetsTheEscapeThatEndsTheInput) {
   judge("keyboard_invaders without keys",
         build_and_run(

@@ -4,6 +4,8 @@
 #include <graphics.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <vector>
 
@@ -44,7 +46,11 @@ TEST(KeyboardInterrupt, TheHandlerSeesEveryMakeAndBreakCode) {
   EXPECT_EQ(getch(), 72);
   delay(0);
   const std::vector<int> expected = {0x1E, 0x9E, 0x2A, 0x30, 0xB0, 0xAA, 0xE0, 0x48, 0xE0, 0xC8};
-  EXPECT_EQ(g_codes, expected);
+  ASSERT_GT(g_codes.size(), expected.size());
+  EXPECT_EQ(std::vector<int>(g_codes.begin(), g_codes.begin() + 10), expected);
+  // The input has ended: as getch gets ESC, the handler sees it go down and up, again and again.
+  for (size_t i = expected.size(); i < g_codes.size(); ++i)
+    EXPECT_EQ(g_codes[i], (i - expected.size()) % 2 == 0 ? 0x01 : 0x81) << "code " << i;
 
   setvect(9, static_cast<brix_interrupt_handler>(
                  nullptr));  // no handler at all: the default one again, never a crash
@@ -56,10 +62,28 @@ TEST(KeyboardInterrupt, TheHandlerSeesEveryMakeAndBreakCode) {
 }
 
 TEST(KeyboardPort, APollingProgramReadsEachCodeInTurn) {
-  brix::test::use_headless("\x1b");
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  ASSERT_EQ(write(keys[1], "a", 1), 1);
+  brix::test::use_headless_fd(keys[0]);
   std::vector<int> seen;
   for (int i = 0; i < 4; ++i) seen.push_back(inportb(0x60));
-  EXPECT_EQ(seen, (std::vector<int>{0x01, 0x81, 0x81, 0x81})) << "ESC goes down, then up";
+  EXPECT_EQ(seen, (std::vector<int>{0x1E, 0x9E, 0x9E, 0x9E}))
+      << "A goes down, then up; with no new key the port keeps its last code";
+
+  close(keys[1]);
+  seen.clear();
+  int code = 0x9E;
+  for (int frames = 0; code == 0x9E && frames < 1000; ++frames) {  // a game's frames
+    code = inportb(0x60);
+    delay(1);
+  }
+  seen.push_back(code);
+  for (int i = 0; i < 3; ++i) seen.push_back(inportb(0x60));
+  EXPECT_EQ(seen, (std::vector<int>{0x01, 0x81, 0x01, 0x81}))
+      << "at the end of the input ESC goes down and up, as often as the program looks";
+  brix::test::use_headless("");
+  close(keys[0]);
 }
 
 TEST(TimerInterrupt, TicksComeAtTheRateTheTimerIsSetTo) {

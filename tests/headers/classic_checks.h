@@ -1,5 +1,6 @@
-/* Calls of the companion headers as classic programs make them, compiled under every include
-   order and language standard the tests build: 0 when all answer as they should. */
+/* Calls of the companion headers as classic programs make them (<math.h> included beside them),
+   compiled under every include order and language standard the tests build: 0 when all answer
+   as they should. */
 #ifndef CLASSIC_CHECKS_H
 #define CLASSIC_CHECKS_H
 
@@ -10,11 +11,28 @@
 #define __CPPARGS
 #endif
 
-static volatile unsigned char last_scan = 0;
+static volatile unsigned char first_scan = 0;
 
 static void interrupt keyboard_handler(__CPPARGS) {
-  last_scan = inportb(0x60);
+  if (first_scan == 0) first_scan = inportb(0x60);
   outportb(0x20, 0x20);
+}
+
+/* constant within two roundings of expected (the library's exp and log may be one off). */
+static int near_value(double constant, double expected) {
+  return fabs(constant - expected) <= 4.5e-16 * fabs(expected);
+}
+
+/* The old compilers' M_ constants, whichever way <math.h> and the language level left them. */
+static int math_constants_hold(void) {
+  const double pi = 4.0 * atan(1.0);
+  return near_value(M_E, exp(1.0)) && near_value(M_LOG2E, 1.0 / log(2.0)) &&
+         near_value(M_LOG10E, 1.0 / log(10.0)) && near_value(M_LN2, log(2.0)) &&
+         near_value(M_LN10, log(10.0)) && near_value(M_PI, pi) && near_value(M_PI_2, pi / 2.0) &&
+         near_value(M_PI_4, pi / 4.0) && near_value(M_1_PI, 1.0 / pi) &&
+         near_value(M_2_PI, 2.0 / pi) && near_value(M_2_SQRTPI, 2.0 / sqrt(pi)) &&
+         near_value(M_1_SQRTPI, 1.0 / sqrt(pi)) && near_value(M_SQRT2, sqrt(2.0)) &&
+         near_value(M_SQRT1_2, sqrt(0.5)) && near_value(M_SQRT_2, sqrt(0.5));
 }
 
 static int classic_checks(void) {
@@ -26,6 +44,7 @@ static int classic_checks(void) {
   struct date today;
   struct time now;
 
+  if (!math_constants_hold()) return 13;
   srand(1);
   for (i = 0; i < 200; ++i) {
     const int r = random(7);
@@ -60,7 +79,7 @@ static int classic_checks(void) {
   if (regs.h.al != 3 || regs.h.ah != 80) return 11;
   sound(440);
   nosound();
-  return last_scan == 0 ? 0 : 12; /* no key was typed */
+  return first_scan == 0x01 ? 0 : 12; /* no key was typed: the end of input's ESC went down */
 }
 
 #endif

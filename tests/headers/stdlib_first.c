@@ -1,4 +1,5 @@
-/* <stdlib.h> and the POSIX headers before the companion headers. */
+/* <math.h>, <stdlib.h> and the POSIX headers before the companion headers. */
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>

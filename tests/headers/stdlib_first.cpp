@@ -1,4 +1,5 @@
-// <cstdlib>, <stdlib.h> and the POSIX headers before every public header.
+// <cstdlib>, <math.h>, <stdlib.h> and the POSIX headers before every public header.
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>

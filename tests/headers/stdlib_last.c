@@ -1,8 +1,9 @@
-/* The companion headers before <stdlib.h> and the POSIX headers. */
+/* The companion headers before <math.h>, <stdlib.h> and the POSIX headers. */
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>
 
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>

@@ -1,8 +1,9 @@
-// Every public header before <cstdlib>, <stdlib.h> and the POSIX headers.
+// Every public header before <cstdlib>, <math.h>, <stdlib.h> and the POSIX headers.
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>
 
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>

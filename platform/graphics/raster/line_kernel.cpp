@@ -90,9 +90,9 @@ void run_steps(Surface& surf, const Stepper& s, int64_t first, int64_t last, uin
 // kMaxFixedMajor steps the error stays below 1 / (2 dmaj), too little to change a floor.
 constexpr int64_t kMaxFixedMajor = 46339;  // 2 dmaj (dmaj + 1) <= 2^32
 
-// Lines up to this long from their first or second pixel step the carries: too few pixels for the
-// chain of carries to cost more than the divisions that set up the fixed-point stepper.
-constexpr int64_t kMaxShortMajor = 32;
+// Lines up to kMaxShortMajor long from their first or second pixel step the carries: too few
+// pixels for the chain of carries to cost more than the divisions that set up the fixed-point
+// stepper.
 
 // run_steps for a line no longer than kMaxFixedMajor: each pixel's minor offset comes from
 // the step count alone, so pixels do not wait on each other's carries.
@@ -141,12 +141,11 @@ void stroke_thin(Surface& surf, ScreenPoint p, ScreenPoint q, uint8_t color, uin
     std::swap(p, q);
     std::swap(ends.first, ends.last);
   }
-  const Stepper s = make_stepper(p, q);
   if (mask == 0xFFFF && mode == WriteMode::Copy && ends.first && ends.last &&
-      s.dmaj <= kMaxShortMajor && clip.contains(p.x, p.y) && clip.contains(q.x, q.y)) {
-    run_steps<WriteMode::Copy, true>(surf, s, 0, s.dmaj, color, mask);  // the common short line
+      draw_short_solid_line(surf, p, q, color, clip)) {
     return;
   }
+  const Stepper s = make_stepper(p, q);
   int64_t first = ends.first ? 0 : 1, last = ends.last ? s.dmaj : s.dmaj - 1;
   // A line's pixels stay within the box of its ends: inside the clip, nothing to cut.
   if (!clip.contains(p.x, p.y) || !clip.contains(q.x, q.y)) {
@@ -167,8 +166,8 @@ void stroke_thin(Surface& surf, ScreenPoint p, ScreenPoint q, uint8_t color, uin
 
 }  // namespace
 
-void stroke_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const Canvas& canvas,
-                    SegmentEnds ends) {
+void stroke_any_segment(ScreenPoint a, ScreenPoint b, const Pen& pen, const Canvas& canvas,
+                        SegmentEnds ends) {
   if (!pen.thick) {
     stroke_thin(canvas.surface, a, b, pen.color, pen.mask, pen.mode, canvas.clip, ends);
     return;

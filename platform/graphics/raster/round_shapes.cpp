@@ -300,16 +300,24 @@ void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, c
     ellipse_half_widths(e.rx, e.ry, d_lo, d_hi, scratch.inside);
     inside = scratch.inside.data();
   }
+  // What every row reads, in locals: the pixel stores may alias anything reached by reference,
+  // which would have every row load it again.
+  const int64_t cx = e.centre.x, cy = e.centre.y;
+  const uint8_t color = pen.color;
+  const ClipRect row_clip = clip;
+  const Brush row_brush = brush;
+  uint8_t* const pixels = canvas.surface.pixels.data();
+  const size_t stride = static_cast<size_t>(canvas.surface.width);
   const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
-    const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
+    const int64_t d = y < cy ? cy - y : y - cy;
     int64_t lo, hi;
     outline.row(d, lo, hi);
     // The outline covers the inside from lo outwards: fill only what it leaves.
     const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
-    paint_row<with_sector>(canvas.surface.row(static_cast<int>(y)), static_cast<int>(y), e.centre.x,
-                           w, &brush, lo, hi, pen.color, sector, part, clip);
+    paint_row<with_sector>(pixels + static_cast<size_t>(y) * stride, static_cast<int>(y), cx, w,
+                           &row_brush, lo, hi, color, sector, part, row_clip);
   };
-  for_each_row(sector, e.centre.y, y0, y1, paint);
+  for_each_row(sector, cy, y0, y1, paint);
 }
 
 }  // namespace brix::gfx
