@@ -24,6 +24,20 @@ unsigned _bios_keybrd(unsigned cmd);
 #define _NKEYBRD_READY 0x11
 #define _NKEYBRD_SHIFTSTATUS 0x12
 
+/* cmd 0 (_TIME_GETCLOCK): the timer's ticks since midnight, about 18.2 a second; setting the
+   clock (cmd 1) changes nothing and returns 0. _bios_timeofday stores the ticks in *timeval and
+   returns 0. */
+long biostime(int cmd, long newtime);
+unsigned _bios_timeofday(unsigned cmd, long* timeval);
+#define _TIME_GETCLOCK 0
+#define _TIME_SETCLOCK 1
+/* The equipment word of the BIOS data area (a colour screen at 80 columns, a mouse port) and
+   the kilobytes of memory below 640 K (640). */
+int biosequip(void);
+unsigned _bios_equiplist(void);
+int biosmemory(void);
+unsigned _bios_memsize(void);
+
 #ifdef __cplusplus
 }
 #endif
