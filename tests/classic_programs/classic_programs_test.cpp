@@ -182,6 +182,13 @@ const std::vector<Program>& programs() {
        "total 817 mm, title \\d+ high, pattern 12 colour 14 first byte F0",
        30000,
        9},
+      // Colours 1-15 only come from the pixels it sets through the video BIOS.
+      {"box_menu.c",
+       {{100, "\r"}, {100, std::string(kDown) + "\r"}, {100, repeat(kDown, 2) + "\r"}},
+       kAnyStatus,
+       "3 picks, last Quit    , 1 ticks",
+       8000,
+       14},
       {"mode_info.c",
        {{100, "abcde"}},
        0,

@@ -190,6 +190,28 @@ TEST(InGraphics, PaletteRegistersAreTheLivePalette) {
   brix::test::reset_graphics();
 }
 
+// Programs that set pixels through the video BIOS instead of putpixel: screen coordinates,
+// whatever the viewport; bit 7 exclusive-ors in the sixteen-colour modes.
+TEST(InGraphics, TheVideoBiosWritesAndReadsPixels) {
+  brix::test::reset_graphics();
+  brix::test::use_headless("");
+  int driver = VGA, mode = VGAHI;
+  initgraph(&driver, &mode, "");
+  ASSERT_EQ(graphresult(), grOk);
+  setviewport(100, 100, 200, 200, 1);
+  call(0x10, 0x0C0E, 0, 10, 20);  // yellow at (10, 20), outside the viewport
+  EXPECT_EQ(getpixel(10 - 100, 20 - 100), static_cast<unsigned>(YELLOW));
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 10, 20).h.al, YELLOW);
+  call(0x10, 0x0C8F, 0, 10, 20);  // exclusive-or with white
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 10, 20).h.al, YELLOW ^ WHITE);
+  call(0x10, 0x0C0E, 0, 640, 0);  // off the screen: nothing, and no fault
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 640, 0).h.al, 0);
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 0xFFFF, 0xFFFF).h.al, 0);
+  closegraph();
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 10, 20).h.al, 0) << "in text mode there are no pixels";
+  brix::test::reset_graphics();
+}
+
 TEST(Int86, NullRecordsAndUnknownInterruptsAreHarmless) {
   brix::test::use_headless("");
   union REGS r {};
