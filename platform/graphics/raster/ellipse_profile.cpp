@@ -21,8 +21,7 @@ void step_rows(int64_t rx, int64_t ry, int64_t d0, int64_t d1, int64_t* out) {
 // is its own mirror image across the diagonal, so row d's half width is column d's top; the
 // walk from the top of the circle down to the diagonal finds the tops of the columns x that
 // reach row x, each at most a row below the one before, and every row above the diagonal
-// takes the last column that reaches it. A column's own row is written after the rows its
-// top reaches, so where both meet, at the diagonal, the own row's value stays.
+// takes the last column that reaches it (the two meet only on the diagonal, with one value).
 void circle_half_widths(int64_t r, int64_t* out) {
   // The rule with A = B = 2r + 1 is x² + y² <= r(r + 1); err is x² + y² - r(r + 1).
   int64_t x = 0, y = r, err = -r;
