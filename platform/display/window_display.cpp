@@ -134,6 +134,12 @@ void WindowDisplay::refresh() {
   present();
 }
 
+void WindowDisplay::stdout_text_drawn(bool prompt) {
+  if (window_ == nullptr) return;
+  handle_events();
+  if (picture_pending() && (prompt || pacer_.due())) present();
+}
+
 void WindowDisplay::handle_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);

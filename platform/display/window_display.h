@@ -51,6 +51,10 @@ class WindowDisplay final : public Display {
   void move_pointer(int x, int y) override;
   void tone(unsigned hertz) override { tone_.set(hertz); }
   unsigned keyboard_flags() const override;
+  GraphicsStdout graphics_stdout() const override {
+    return window_ != nullptr ? GraphicsStdout::kPictureAndStdout : GraphicsStdout::kStdoutOnly;
+  }
+  void stdout_text_drawn(bool prompt) override;
 
   // The window's title, e.g. "BRIXDEMO — 640 x 480 x 256"; empty while no window is open.
   std::string title() const;
