@@ -13,6 +13,7 @@
 #include "platform/dos/ports.h"
 #include "platform/dos/program_waits.h"
 #include "platform/dos/registers.h"
+#include "platform/graphics/raster/clip.h"
 #include "platform/graphics/state.h"
 
 namespace brix::dos {
@@ -95,6 +96,27 @@ uint16_t read_key_word() {
   return static_cast<uint16_t>((getch() & 0xFF) << 8);
 }
 
+// The BIOS's pixel services, in graphics: screen coordinates whatever the viewport, on the page
+// being drawn. Off the screen a write does nothing and a read gives 0.
+uint8_t* screen_pixel(unsigned column, unsigned row) {
+  gfx::State& s = gfx::state();
+  if (!in_graphics() || column >= static_cast<unsigned>(s.surface.width) ||
+      row >= static_cast<unsigned>(s.surface.height))
+    return nullptr;
+  return s.surface.pixels.data() + size_t{row} * static_cast<size_t>(s.surface.width) + column;
+}
+
+void write_pixel(const Registers& r) {
+  uint8_t* p = screen_pixel(r.cx, r.dx);
+  if (p == nullptr) return;
+  gfx::mark_frame_changed(gfx::state());
+  const uint8_t colour = low(r.ax);
+  // Bit 7 asks for exclusive-or where colours need fewer bits; in 256 colours it is a colour bit.
+  const gfx::ModeInfo* mode = gfx::current_mode_info();
+  const bool exclusive = (colour & 0x80) != 0 && mode != nullptr && mode->max_color < 0x80;
+  *p = exclusive ? static_cast<uint8_t>(*p ^ (colour & 0x7F)) : colour;
+}
+
 }  // namespace
 
 void video_interrupt(Registers& r) {
@@ -135,6 +157,14 @@ void video_interrupt(Registers& r) {
     case 0x0A:  // CX copies of AL in the current attribute
       write_cells(low(r.ax), c.attribute(), r.cx);
       break;
+    case 0x0C:  // write pixel AL at column CX, row DX (bit 7 of AL: exclusive-or)
+      write_pixel(r);
+      break;
+    case 0x0D: {  // read the pixel at column CX, row DX into AL
+      const uint8_t* p = screen_pixel(r.cx, r.dx);
+      set_low(r.ax, p != nullptr ? *p : 0);
+      break;
+    }
     case 0x0E:  // teletype
       c.put(low(r.ax));
       c.flush();

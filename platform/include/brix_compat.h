@@ -9,6 +9,9 @@
  * - itoa, ltoa, ultoa, strupr and strlwr of the old C library.
  * - The M_ constants of the old compilers' <math.h> (M_PI, M_E, M_SQRT2, ...), which the C
  *   library's <math.h> hides under a strict ISO level (-std=c89, -std=c99).
+ * - clock() counts the time since the program started, waits included, as on the one-program
+ *   machine (the library defines it); CLK_TCK is its ticks a second, a double as it was, so
+ *   (end - start) / CLK_TCK is seconds with their fraction.
  *
  * <stdlib.h> comes first, so that its declaration of POSIX random(void) stays as it is and the
  * order in which a program includes it and this header does not matter. A program's own
@@ -40,6 +43,12 @@
 /* Before the random() glue below, so the C library's own declaration of random() stays as it
  * is. */
 #include <stdlib.h>
+#include <time.h>
+
+/* The C library defines CLK_TCK in few of its modes, and then as the kernel's tick rate, which
+ * is not clock()'s. */
+#undef CLK_TCK
+#define CLK_TCK ((double)CLOCKS_PER_SEC)
 
 /* Written digit for digit as the C library's <math.h> writes them, so that the header included
  * after this one repeats the same definitions, which C and C++ allow; the two it lacks last. */

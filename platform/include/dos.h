@@ -10,9 +10,11 @@
        does and clear the text screen; graphics modes are entered with initgraph, so those
        requests are ignored), 01h cursor shape (hidden or shown), 02h/03h cursor position,
        08h the character and attribute at the cursor, 09h/0Ah write a character CX times
-       (0Ah in the current attribute), 0Eh teletype, 0Fh current mode (3 in text mode, 12h in
-       graphics) and columns, 10h palette: 00h one register, 10h/15h one DAC register set and
-       read, 12h/17h a block from and to ES:DX (6-bit values; in graphics only), 1Ah display
+       (0Ah in the current attribute), 0Ch/0Dh write and read the pixel at column CX, row DX
+       in graphics (screen coordinates whatever the viewport; bit 7 of the colour
+       exclusive-ors in the modes of up to 16 colours), 0Eh teletype, 0Fh current mode (3 in text
+   mode, 12h in graphics) and columns, 10h palette: 00h one register, 10h/15h one DAC register set
+   and read, 12h/17h a block from and to ES:DX (6-bit values; in graphics only), 1Ah display
        combination (a VGA with a colour screen), and everything else, 12h alternate select
        included, from the emulated adapter that adapter detection asks.
      0x16 keyboard BIOS: 00h/10h read a key (AL character, AH scan code), 01h/11h peek (zero flag

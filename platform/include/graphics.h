@@ -294,7 +294,10 @@ palettetype* getdefaultpalette(void);
 void getarccoords(arccoordstype* arccoords);
 /* Colour at viewport-relative (x, y); 0 outside the screen. */
 unsigned getpixel(int x, int y);
-/* Size of a text in the current style: font 0 is 8 x size high; a GB2312 pair is 16 x size wide. */
+/* Size of a text in the current style: font 0 is 8 x size high; a GB2312 pair is 16 x size wide.
+ * With the classic drivers (DETECT, CGA ... PC3270) every byte is a character of the PC set, so
+ * two high bytes in a row are two characters; with a driver loaded from a file (BRIX256) a
+ * GB2312 pair is one Chinese character, in every font and call. */
 int textheight(const char* textstring);
 int textwidth(const char* textstring);
 /* Bytes getimage needs for the rectangle; 0 (and grError) when that does not fit an unsigned. */

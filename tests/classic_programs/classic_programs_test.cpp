@@ -89,6 +89,14 @@ std::string faded_to_black(const RunResult& r) {
   return "";
 }
 
+// clock() counts the time the program waited for its keys: the stopwatch ran and the game was
+// played for at least the 0.3 s before the keys that end them.
+std::string timed_by_the_clock(const RunResult& r) {
+  std::smatch m;
+  if (!std::regex_search(r.output, m, std::regex("(\\d+\\.\\d) s"))) return "no time in its output";
+  return std::stod(m[1]) >= 0.3 ? "" : "clock() counted only " + m[1].str() + " s";
+}
+
 const std::vector<Program>& programs() {
   static const std::vector<Program> list = {
       {"snake.c",
@@ -148,6 +156,46 @@ const std::vector<Program>& programs() {
       {"bouncing_balls.cpp", {{400, "x"}}, 0, "\\d+ frames drawn", 3000, 8},
       {"sine_plotter.cpp", {{100, " "}}, 0, "Plotted \\d+ points", 2000, 5},
       {"font_showcase.cpp", {{100, repeat(" ", 11)}}, 0, "11 of 11 fonts shown", 2000, 4},
+      {"ufo_attack.c",
+       {{200, std::string(kLeft) + kLeft + " "}, {300, repeat(kRight, 3)}, {100, "\x1b"}},
+       kAnyStatus,
+       "Shots: 1  Hits: \\d+",
+       1500,
+       8},
+      {"meteor_storm.c",
+       {{300, std::string(kLeft) + kLeft}, {200, kRight}, {200, "q"}, {100, "x"}},
+       kAnyStatus,
+       "Score \\d+ in \\d+\\.\\d seconds",
+       5000,
+       5},
+      {"stopwatch.cpp", {{400, "q"}}, 0, "Stopped at \\d+\\.\\d s after 0 presses", 1000, 3},
+      {"shape_zoo.cpp", {{0, "4\n"}, {100, "x"}, {100, "y"}}, 0, "12 shapes drawn", 8000, 4},
+      {"window_panels.c",
+       {{100, "x"}, {100, "y"}},
+       kAnyStatus,
+       "Last viewport 320 240 639 479 clip 0",
+       200000,
+       8},
+      {"rainfall_3d.c",
+       {{100, "x"}},
+       0,
+       "total 817 mm, title \\d+ high, pattern 12 colour 14 first byte F0",
+       30000,
+       9},
+      // Colours 1-15 only come from the pixels it sets through the video BIOS.
+      {"box_menu.c",
+       {{100, "\r"}, {100, std::string(kDown) + "\r"}, {100, repeat(kDown, 2) + "\r"}},
+       kAnyStatus,
+       "3 picks, last Quit    , 1 ticks",
+       8000,
+       14},
+      {"mode_info.c",
+       {{100, "abcde"}},
+       0,
+       "mode 0 was 640 x 400, 16 colours\\nmode 1 was 640 x 400, 16 colours\\nmode 2 was 640 x "
+       "480, 16 colours",
+       2000,
+       2},
   };
   return list;
 }
@@ -157,6 +205,8 @@ const std::map<std::string, Check>& checks() {
   static const std::map<std::string, Check> list = {
       {"keyboard_invaders", ship_moved_right},
       {"palette_cycle", faded_to_black},
+      {"meteor_storm", timed_by_the_clock},
+      {"stopwatch", timed_by_the_clock},
   };
   return list;
 }

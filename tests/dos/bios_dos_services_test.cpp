@@ -1,5 +1,6 @@
 // int86 and friends: the video BIOS through the adapter seam and on the console, the keyboard
-// and clock BIOS, and DOS's console, time and version functions.
+// and clock BIOS (also through bios.h), and DOS's console, time and version functions.
+#include <bios.h>
 #include <dos.h>
 #include <graphics.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "platform/bios/adapter.h"
 #include "platform/display/display.h"
 #include "platform/graphics/state.h"
+#include "tests/dos/fake_display.h"
 #include "tests/support/seams/fresh_graphics.h"
 #include "tests/support/seams/headless.h"
 #include "tests/support/seams/scoped_adapter.h"
@@ -138,6 +140,41 @@ TEST_F(WithKeys, TheKeyboardBiosPeeksAndReadsCharacterAndScanCode) {
   EXPECT_EQ(call(0x16, 0x0200).h.al, 0) << "no shift key is held headless";
 }
 
+class KeysForBioskey : public InTextMode {
+  const char* keys() const override { return "a\x1b[D"; }
+};
+
+TEST_F(KeysForBioskey, BioskeyPeeksReadsAndAnswersTheOtherBiosCalls) {
+  EXPECT_EQ(bioskey(1), 0x1E61) << "a waiting key: scan code and character";
+  EXPECT_EQ(_bios_keybrd(_KEYBRD_READY), 0x1E61u) << "a peek takes nothing";
+  EXPECT_EQ(bioskey(0), 0x1E61);
+  EXPECT_EQ(bioskey(0x11), 0x4B00) << "Left: no character";
+  EXPECT_EQ(_bios_keybrd(_NKEYBRD_READ), 0x4B00u);
+  EXPECT_EQ(bioskey(0), 0x011B) << "the end of input is ESC";
+  EXPECT_EQ(bioskey(2), 0) << "no shift key is held headless";
+  EXPECT_EQ(bioskey(7), 0);
+  EXPECT_EQ(bioskey(-1), 0);
+
+  const long ticks = biostime(0, 0L);
+  long by_the_other_call = -1;
+  EXPECT_EQ(_bios_timeofday(_TIME_GETCLOCK, &by_the_other_call), 0u);
+  EXPECT_GE(by_the_other_call, ticks);
+  EXPECT_LE(by_the_other_call, ticks + 19) << "within a second of each other";
+  EXPECT_LT(ticks, 1573041L) << "a day has 1573040 ticks";
+  EXPECT_EQ(biostime(1, 0L), 0L) << "setting the clock changes nothing";
+  EXPECT_EQ(biosequip(), 0x26) << "a colour screen at 80 columns, a mouse port";
+  EXPECT_EQ(_bios_equiplist(), 0x26u);
+  EXPECT_EQ(biosmemory(), 640);
+  EXPECT_EQ(_bios_memsize(), 640u);
+}
+
+TEST(Bioskey, ReportsNoKeyWhileNoneWaits) {
+  brix::test::reset_graphics();
+  brix::test::use_fake_display();
+  EXPECT_EQ(bioskey(1), 0);
+  EXPECT_EQ(_bios_keybrd(_NKEYBRD_READY), 0u);
+}
+
 TEST(InGraphics, PaletteRegistersAreTheLivePalette) {
   brix::test::use_headless("");
   brix::test::fresh_screen(640, 480);
@@ -150,6 +187,28 @@ TEST(InGraphics, PaletteRegistersAreTheLivePalette) {
   EXPECT_EQ(r.h.ch, 32);
   EXPECT_EQ(r.h.cl, 16);
   EXPECT_EQ(call(0x10, 0x0F00).h.al, 0x12);
+  brix::test::reset_graphics();
+}
+
+// Programs that set pixels through the video BIOS instead of putpixel: screen coordinates,
+// whatever the viewport; bit 7 exclusive-ors in the sixteen-colour modes.
+TEST(InGraphics, TheVideoBiosWritesAndReadsPixels) {
+  brix::test::reset_graphics();
+  brix::test::use_headless("");
+  int driver = VGA, mode = VGAHI;
+  initgraph(&driver, &mode, "");
+  ASSERT_EQ(graphresult(), grOk);
+  setviewport(100, 100, 200, 200, 1);
+  call(0x10, 0x0C0E, 0, 10, 20);  // yellow at (10, 20), outside the viewport
+  EXPECT_EQ(getpixel(10 - 100, 20 - 100), static_cast<unsigned>(YELLOW));
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 10, 20).h.al, YELLOW);
+  call(0x10, 0x0C8F, 0, 10, 20);  // exclusive-or with white
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 10, 20).h.al, YELLOW ^ WHITE);
+  call(0x10, 0x0C0E, 0, 640, 0);  // off the screen: nothing, and no fault
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 640, 0).h.al, 0);
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 0xFFFF, 0xFFFF).h.al, 0);
+  closegraph();
+  EXPECT_EQ(call(0x10, 0x0D00, 0, 10, 20).h.al, 0) << "in text mode there are no pixels";
   brix::test::reset_graphics();
 }
 

@@ -79,6 +79,16 @@ static int classic_checks(void) {
   if (regs.h.al != 3 || regs.h.ah != 80) return 11;
   sound(440);
   nosound();
+  {
+    char far* block = (char far*)farmalloc(64000UL);
+    if (block == NULL) return 13;
+    setmem(block, 10, 'x');
+    movmem(block, block + 10, 10);
+    if (block[19] != 'x') return 14;
+    farfree(block);
+  }
+  if (biosmemory() != 640 || bioskey(2) != 0 || biostime(0, 0L) < 0) return 15;
+  if (CLK_TCK <= 0.0 || clock() < 0) return 16;
   return first_scan == 0x01 ? 0 : 12; /* no key was typed: the end of input's ESC went down */
 }
 

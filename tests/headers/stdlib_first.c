@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <brix_compat.h>
+#include <alloc.h>
+#include <bios.h>
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>
+#include <mem.h>
+#include <process.h>
 
 #include "tests/headers/classic_checks.h"
 

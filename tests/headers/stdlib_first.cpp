@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <alloc.h>
+#include <bios.h>
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>
+#include <iostream.h>
+#include <mem.h>
+#include <process.h>
 
 #include "tests/headers/classic_checks.h"
 
@@ -18,6 +23,8 @@
 static void interrupt plain_handler() {}
 
 int main() {
+  cout << flush;  // the old stream header's unqualified names
+  cerr << hex << dec;
   if (::random() < 0) return 20;  // POSIX random() stays reachable beside random(n)
   void interrupt (*plain_old)() = getvect(9);
   setvect(9, plain_handler);

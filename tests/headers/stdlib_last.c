@@ -1,7 +1,11 @@
 /* The companion headers before <math.h>, <stdlib.h> and the POSIX headers. */
+#include <alloc.h>
+#include <bios.h>
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>
+#include <mem.h>
+#include <process.h>
 
 #include <math.h>
 #include <stdlib.h>

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary prefix (with a space in its name) and builds programs
 # against it three ways: an example in C with pkg-config, one in C++ with the CMake package, and
-# a program that reports its fonts with brixcc. Each runs headless from a folder of its own; the
+# a program that reports its fonts with brixcc, and an old C++ exercise with brixcc. Each runs headless from a folder of its own; the
 # fonts must come from the installed share folder.
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -eu
@@ -20,7 +20,8 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
   { cat "$scratch/install.log" >&2; fail "cmake --install failed"; }
-for f in include/brix/graphics.h include/brix/conio.h include/brix/dos.h \
+for f in include/brix/graphics.h include/brix/conio.h include/brix/dos.h include/brix/bios.h \
+  include/brix/alloc.h include/brix/iostream.h lib/libbrix_void_main.a \
   include/brix/brix_compat.h lib/libbrix.a lib/pkgconfig/brix.pc lib/cmake/brix/brixConfig.cmake \
   share/brix/BRIX256.BGI share/brix/TRIP.CHR share/brix/BOLD.CHR bin/brixcc; do
   [ -f "$prefix/$f" ] || fail "$f was not installed"
@@ -58,6 +59,18 @@ printf 'x' | "$scratch/chart" 2>/dev/null || fail "the chart ended with a failur
 for p in fonts_c fonts_cxx; do
   out=$(printf 'k' | "$scratch/$p" 2>&1) || fail "$p ended with a failure: $out"
   [ "$out" = "fonts 0 0, key 107" ] || fail "$p printed '$out'"
+done
+
+# An old C++ exercise (void main, <iostream.h>, <alloc.h>, <bios.h>) with the wrapper, in one
+# step and compiled and linked apart.
+exercise="$source/tests/install/school_exercise.cpp"
+"$prefix/bin/brixcc" "$exercise" -o "$scratch/exercise" || fail "brixcc does not build void main"
+"$prefix/bin/brixcc" -c "$exercise" -o "$scratch/exercise.o" &&
+  "$prefix/bin/brixcc" "$scratch/exercise.o" -o "$scratch/exercise_linked" ||
+  fail "brixcc does not link void main compiled apart"
+for p in exercise exercise_linked; do
+  out=$(printf 'k' | "$scratch/$p" 2>&1) || fail "$p ended with a failure: $out"
+  [ "$out" = "key 256b, xab" ] || fail "$p printed '$out'"
 done
 
 # The fonts come from the installed folder: without its copy of font 10 the program has none.

@@ -74,6 +74,33 @@ TEST_F(TextPlacement, ChineseLinesJustifyByTheir16PixelHeight) {
   }
 }
 
+// A program of the classic drivers writes the PC set: box corners, edges and shade blocks
+// side by side are characters of their own, not the GB2312 pair their bytes would make.
+TEST(ClassicDriverText, HighBytesInARowAreCharactersOfThePcSet) {
+  const char* const texts[] = {"\xC9\xCD\xCD\xBB", "\xDB\xDB\xB0\xB1", "\xC4\xE3"};
+  for (const char* text : texts) {
+    brix::test::reset_graphics();
+    int driver = DETECT, mode;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    outtextxy(0, 0, text);
+    std::vector<uint8_t> together;
+    for (int y = 0; y < 16; y++)
+      together.insert(together.end(), state().surface.row(y), state().surface.row(y) + 32);
+    EXPECT_EQ(textwidth(text), 32 * static_cast<int>(std::strlen(text)) / 4) << text;
+    cleardevice();
+    for (int i = 0; text[i] != 0; i++) {
+      const char one[2] = {text[i], 0};
+      outtextxy(8 * i, 0, one);
+    }
+    std::vector<uint8_t> apart;
+    for (int y = 0; y < 16; y++)
+      apart.insert(apart.end(), state().surface.row(y), state().surface.row(y) + 32);
+    EXPECT_EQ(together, apart) << "each byte its own 8 x 8 glyph: " << text;
+    closegraph();
+  }
+}
+
 TEST_F(TextPlacement, VerticalFont0IsTheHorizontalGlyphTurnedLeft) {
   settextjustify(LEFT_TEXT, TOP_TEXT);
   for (const char* text : {"F", "\xC4\xE3"}) {

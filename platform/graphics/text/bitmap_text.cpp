@@ -133,7 +133,7 @@ void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uin
                         : r.vert == CENTER_TEXT ? y - height / 2
                                                 : y - (height - 1);
     if (disjoint(clip, left, top, left + width - 1, top + height - 1)) return;
-    while (next_unit(s, &u)) {
+    while (next_unit(s, &u, r.pairs)) {
       const GlyphBits g = glyph_of(u);
       const int64_t cx = left + along, cy = top + height - g.lines * n;  // on the bottom line
       along += int64_t{g.columns} * n;
@@ -161,7 +161,7 @@ void draw_bitmap_text(const ResolvedText& r, int x, int y, const uint8_t* s, uin
                          : r.vert == CENTER_TEXT ? y + width / 2
                                                  : y + (width - 1);
   if (disjoint(clip, left, bottom - (width - 1), left + height - 1, bottom)) return;
-  while (next_unit(s, &u)) {
+  while (next_unit(s, &u, r.pairs)) {
     const GlyphBits g = glyph_of(u);
     const int64_t cb = bottom - along, cl = left + height - g.lines * n;  // glyph bottoms right
     along += int64_t{g.columns} * n;

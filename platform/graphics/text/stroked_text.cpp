@@ -125,7 +125,7 @@ void draw_stroked_text(const ResolvedText& r, int x, int y, const uint8_t* s, ui
       r.glyph_sets ? glyph_set(f, *r.glyph_sets, r.sx, r.sy, r.direction) : nullptr;
   TextUnit u;
   int64_t units = 0;
-  while (next_unit(s, &u)) {
+  while (next_unit(s, &u, r.pairs)) {
     const int64_t along = scale_round(units, r.sx);
     if (u.pair) {
       units += f.line_height();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/graphics/classic_drivers.h"
 #include "platform/graphics/text/font_cache.h"
 
 namespace brix::gfx {
@@ -22,6 +23,7 @@ ResolvedText resolve_text(const TextSettings& t) {
   r.direction = t.direction;
   r.horiz = t.horiz;
   r.vert = t.vert;
+  r.pairs = !is_classic_driver(state().driver_number);
   const int size = std::clamp(t.charsize, 0, kMaxCharSize);
   LoadedFont* loaded = t.font == DEFAULT_FONT ? nullptr : loaded_font(t.font);
   r.font = loaded ? &loaded->font : nullptr;
@@ -50,7 +52,7 @@ int unit_advance(const ResolvedText& r, const TextUnit& u) {
 int64_t text_width_px(const ResolvedText& r, const uint8_t* s) {
   int64_t units = 0;
   TextUnit u;
-  while (next_unit(s, &u)) units += unit_advance(r, u);
+  while (next_unit(s, &u, r.pairs)) units += unit_advance(r, u);
   return r.font ? scale_round(units, r.sx) : units * r.pixel_size;
 }
 
@@ -62,7 +64,7 @@ int text_height_px(const ResolvedText& r) {
 int line_height_px(const ResolvedText& r, const uint8_t* s) {
   if (r.font) return text_height_px(r);
   TextUnit u;
-  while (next_unit(s, &u))
+  while (next_unit(s, &u, r.pairs))
     if (u.pair) return 16 * r.pixel_size;
   return 8 * r.pixel_size;
 }

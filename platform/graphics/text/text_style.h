@@ -52,6 +52,10 @@ struct ResolvedText {
   Ratio sx, sy;                                       // stroked: font units to pixels
   int direction = HORIZ_DIR;
   int horiz = LEFT_TEXT, vert = TOP_TEXT;
+  // GB2312 pairs are one glyph; not with the classic drivers, whose programs write the PC
+  // character set, where two high bytes in a row (a double-line corner and edge, two shade
+  // blocks) are two characters.
+  bool pairs = true;
 };
 
 // The settings in force; a stroked font must already be loaded (else font 0 is used).
@@ -64,10 +68,11 @@ struct TextUnit {
 };
 
 // Steps over the next unit of a NUL-terminated string; false at its end. Never reads past
-// the terminator: a lead byte followed by anything but a trail byte stands alone.
-inline bool next_unit(const uint8_t*& p, TextUnit* u) {
+// the terminator: a lead byte followed by anything but a trail byte stands alone, as every
+// byte does without `pairs`.
+inline bool next_unit(const uint8_t*& p, TextUnit* u, bool pairs) {
   if (p[0] == 0) return false;
-  if (is_gb_lead(p[0]) && is_gb_trail(p[1])) {
+  if (pairs && is_gb_lead(p[0]) && is_gb_trail(p[1])) {
     *u = {p[0], p[1], true};
     p += 2;
   } else {
