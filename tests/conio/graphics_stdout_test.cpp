@@ -172,6 +172,12 @@ TEST_F(GraphicsStdout, TextWrapsAtTheRightEdgeAndTheScreenScrollsAtTheBottom) {
   EXPECT_EQ(cell_fault(78, 57, 'a', 7), "");
   EXPECT_EQ(cell_fault(0, 58, 'c', 7), "");
   EXPECT_EQ(cell_fault(0, 59, ' ', 7), "") << "the row that came free is blank";
+
+  closegraph();
+  brix::test::fresh_screen(4, 4);  // not one whole cell: nothing to draw in, nothing drawn
+  gfx::observer()->graphics_entered(0);
+  std::printf("x\ty\nz");
+  EXPECT_EQ(ink_on_screen(), 0);
 }
 
 TEST_F(GraphicsStdout, FewColourModesKeepWhatTheirColoursHoldOfColourSeven) {
