@@ -123,6 +123,7 @@ void start_drawing(bool through) {
     static const bool stop_at_exit = std::atexit(&stop_drawing) == 0;
     (void)stop_at_exit;
   }
+  if (stdout == r.stream) return;  // the program put ours back itself: never write to itself
   std::fflush(stdout);
   r.original = stdout;
   stdout = r.stream;
