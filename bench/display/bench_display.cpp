@@ -62,6 +62,14 @@ display::WindowDisplay* use_window(benchmark::State& st) {
   return w;
 }
 
+// The window shows frames on a thread of its own: waits (2 s at most) until the picture just
+// drawn is up, so that showing it is not counted in what follows.
+void wait_until_shown(const display::WindowDisplay& w) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (w.frames_presented() == 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void press_return_in_window() {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -141,8 +149,10 @@ BENCHMARK(BM_SaucerFlight5s_Window)->Iterations(1)->UseManualTime()->Unit(benchm
 
 // A program spinning on kbhit over a screen that does not change, for 2 s.
 void BM_KbhitSpinStaticScreen2s_Window(benchmark::State& st) {
-  if (use_window(st) == nullptr) return;
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
   brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
   for (auto _ : st) {
     const Measured m = measure(2.0, press_return_in_window, [] {
       while (!kbhit()) {
@@ -161,8 +171,10 @@ BENCHMARK(BM_KbhitSpinStaticScreen2s_Window)
 
 // A static screen with the program blocked in getch for 2 s.
 void BM_BlockedGetch2s_Window(benchmark::State& st) {
-  if (use_window(st) == nullptr) return;
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
   brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
   for (auto _ : st) {
     const Measured m =
         measure(2.0, press_return_in_window, [] { benchmark::DoNotOptimize(getch()); });
@@ -192,6 +204,66 @@ BENCHMARK(BM_BlockedGetch2s_Headless)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A static screen while the program waits in getchar (a read of standard input), away from the
+// console: the window's thread looks for changes and finds none.
+void BM_BlockedInGetchar2s_Window(benchmark::State& st) {
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
+  brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
+  IdlePipe idle;
+  for (auto _ : st) {
+    const Measured m = measure(
+        2.0,
+        [&] {
+          if (::write(idle.fds[1], "\n", 1) != 1) std::abort();
+        },
+        [&] {
+          char c = 0;
+          benchmark::DoNotOptimize(::read(idle.fds[0], &c, 1));
+        });
+    st.counters["cpu_percent_of_core"] = m.cpu_percent;
+    st.SetIterationTime(m.wall_seconds);
+  }
+}
+BENCHMARK(BM_BlockedInGetchar2s_Window)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void draw_line_at_random();
+
+// A program that draws for 5 s without a console call, as a fractal that never polls: the
+// frames the window's thread shows meanwhile and what that thread costs (the process's time
+// less the drawing thread's).
+void BM_DrawingAwayFromTheConsole5s_Window(benchmark::State& st) {
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
+  brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
+  for (auto _ : st) {
+    const uint64_t frames_before = w->frames_presented();
+    const double process_before = process_cpu_seconds();
+    const double drawing_before = brix::bench::thread_cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end)
+      for (int i = 0; i < 1000; ++i) draw_line_at_random();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double others = (process_cpu_seconds() - process_before) -
+                          (brix::bench::thread_cpu_seconds() - drawing_before);
+    st.counters["frames_per_s"] = static_cast<double>(w->frames_presented() - frames_before) / wall;
+    st.counters["window_thread_cpu_percent"] = 100.0 * others / wall;
+    st.SetIterationTime(wall);
+  }
+  brix::test::use_headless("");
+}
+BENCHMARK(BM_DrawingAwayFromTheConsole5s_Window)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Short random lines, as the demo's drawing screens draw between their polls.
 struct LineDrawer {
   unsigned seed = 1;
@@ -202,6 +274,11 @@ struct LineDrawer {
     line(x, y, x + 24, y + 17);
   }
 };
+
+void draw_line_at_random() {
+  static LineDrawer drawer;
+  drawer.draw();
+}
 
 // What kbhit adds to each pass of a loop that draws: the loop timed with and without it, in
 // alternating rounds, on the display `make_display` makes active.
@@ -228,8 +305,10 @@ void kbhit_in_drawing_loop(benchmark::State& st) {
 }
 
 void BM_KbhitInDrawingLoop_Window(benchmark::State& st) {
-  if (use_window(st) == nullptr) return;
+  display::WindowDisplay* w = use_window(st);
+  if (w == nullptr) return;
   brix::bench::show_test_picture(640, 480);
+  wait_until_shown(*w);
   kbhit_in_drawing_loop(st);
   brix::test::use_headless("");
 }

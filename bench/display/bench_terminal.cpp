@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -128,6 +129,23 @@ void BM_BlockedGetch2s_Terminal(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_BlockedGetch2s_Terminal)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A static screen with the program waiting in getchar, away from the console.
+void BM_BlockedInGetchar2s_Terminal(benchmark::State& st) {
+  for (auto _ : st) {
+    report(st,
+           run_in_terminal(2.0,
+                           [] {
+                             brix::bench::show_test_picture(640, 480);
+                             std::getchar();
+                           }),
+           2.0);
+  }
+}
+BENCHMARK(BM_BlockedInGetchar2s_Terminal)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -67,7 +67,6 @@ void draw(const char* data, size_t size) {
     }
   }
   c.flush();
-  brix::display::active().stdout_text_drawn(size > 0 && data[size - 1] != '\n');
 }
 
 ssize_t write_stream(void*, const char* data, size_t size) {

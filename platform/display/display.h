@@ -36,9 +36,6 @@ class Display {
   // alone where standard output carries the picture); headless it stays standard output's.
   enum class GraphicsStdout { kStdoutOnly, kPictureAndStdout, kPictureOnly };
   virtual GraphicsStdout graphics_stdout() const { return GraphicsStdout::kStdoutOnly; }
-  // Standard output's text was just drawn on the picture: shown soon, and at once for a
-  // `prompt` (text not ending its line, which the program's own read of input may follow).
-  virtual void stdout_text_drawn(bool prompt) { (void)prompt; }
 
   // What dos.h reaches. The PC scan codes (make, break, E0 before grey keys) of the keys typed
   // since the last call, collected only while wanted; here made up from the keys read. Once the

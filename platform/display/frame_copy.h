@@ -14,14 +14,20 @@
 namespace brix::display {
 
 struct FrameCopy {
+  // A drawing call bumps the serials as it starts, so a copy taken during the call may miss its
+  // end: until the serials have stood this long, each take compares the pixels themselves.
+  static constexpr int64_t kSettleNs = 1'000'000'000;
+
   gfx::Surface frame;
   gfx::Palette256 palette{};
   uint32_t content_serial = 0, palette_serial = 0;
   bool taken = false;  // holds a picture at all
 
-  // Brings the copy up to the program's visible frame where the serials say it changed; true if
-  // anything did.
-  bool take_visible();
+  // Brings the copy up to the program's visible frame; true if the picture changed.
+  bool take_visible(int64_t now_ns);
+
+ private:
+  int64_t changed_at_ns_ = 0;  // when the serials last moved
 };
 
 }  // namespace brix::display

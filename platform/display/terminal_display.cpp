@@ -109,7 +109,7 @@ TerminalDisplay::Source TerminalDisplay::live() const {
 
 bool TerminalDisplay::pending(uint32_t content_serial, uint32_t palette_serial) const {
   if (!picture_shown()) return false;
-  return dirty_ || content_serial != shown_content_serial_ ||
+  return dirty_ || shown_copy_ || content_serial != shown_content_serial_ ||
          palette_serial != shown_palette_serial_;
 }
 
@@ -145,6 +145,7 @@ bool TerminalDisplay::draw(const Source& source, bool from_presenter) {
   }
   shown_content_serial_ = source.content_serial;
   shown_palette_serial_ = source.palette_serial;
+  shown_copy_ = from_presenter;
   dirty_ = false;
   const int64_t start = monotonic_ns();
   const std::string out =
@@ -284,12 +285,12 @@ void TerminalDisplay::show_while_away() {
   const std::lock_guard hold(lock_);
   if (!picture_shown()) return;
   take_resize(true);
-  away_copy_.take_visible();
-  if (!away_copy_.taken || !pending(away_copy_.content_serial, away_copy_.palette_serial) ||
-      !pacer_.due())
-    return;
-  draw({away_copy_.frame, away_copy_.palette, away_copy_.content_serial, away_copy_.palette_serial},
-       true);
+  if (away_copy_.take_visible(monotonic_ns())) copy_unshown_ = true;
+  if (!away_copy_.taken || (!copy_unshown_ && !dirty_) || !pacer_.due()) return;
+  if (draw({away_copy_.frame, away_copy_.palette, away_copy_.content_serial,
+            away_copy_.palette_serial},
+           true))
+    copy_unshown_ = false;
 }
 
 void TerminalDisplay::stop_presenter() {

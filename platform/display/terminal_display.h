@@ -80,11 +80,15 @@ class TerminalDisplay final : public Display {
   std::unique_ptr<TerminalPicture> picture_;
   FramePacer pacer_{33};
   uint32_t shown_content_serial_ = 0, shown_palette_serial_ = 0;
+  // The presenter's copy is on the screen: it may have caught a drawing call half done, so the
+  // program's thread draws its own frame at its next console call.
+  bool shown_copy_ = false;
   bool dirty_ = true;
   int shape_width_ = 4, shape_height_ = 3;
 
   AwayWatch away_;
-  FrameCopy away_copy_;  // the presenter's
+  FrameCopy away_copy_;        // the presenter's
+  bool copy_unshown_ = false;  // the copy changed since the presenter last drew it
   std::mutex presenter_lock_;
   std::condition_variable presenter_wake_;
   bool stopping_ = false;

@@ -72,20 +72,20 @@ WindowCommand window_command(const SDL_Keysym& key) {
   return WindowCommand::kNone;
 }
 
-void push_key(console::KeyQueue& keys, const SDL_Keysym& key) {
+void push_key(std::vector<console::Key>& keys, const SDL_Keysym& key) {
   if (const int scan = extended_scan(key.scancode)) {
-    keys.push(console::extended_key(scan));
+    keys.push_back(console::extended_key(scan));
   } else if (const int code = control_code(key)) {
-    keys.push(console::ascii_key(code));
+    keys.push_back(console::ascii_key(code));
   }
 }
 
-void push_text(console::KeyQueue& keys, const char* utf8) {
+void push_text(std::vector<console::Key>& keys, const char* utf8) {
   const auto* p = reinterpret_cast<const uint8_t*>(utf8);
   const uint8_t* end = p + std::strlen(utf8);
   while (p < end)
     if (const uint8_t code = console::pc_code_of(console::next_utf8(p, end)))
-      keys.push(console::ascii_key(code));
+      keys.push_back(console::ascii_key(code));
 }
 
 }  // namespace brix::display

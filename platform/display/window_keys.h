@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
-#include "platform/console/key_queue.h"
+#include <vector>
+
+#include "platform/console/key_codes.h"
 
 namespace brix::display {
 
@@ -13,11 +15,11 @@ enum class WindowCommand : int { kNone, kToggleFullscreen, kToggleWholeMultiples
 // Alt+Enter: fullscreen; Alt+I: whole multiples only; Print Screen: a screenshot.
 WindowCommand window_command(const SDL_Keysym& key);
 
-// Queues the PC codes of a key press that brings no text (arrows, F1-F12, Enter, ESC,
+// Appends the PC key of a key press that brings no text (arrows, F1-F12, Enter, ESC,
 // Ctrl+letter); letters and symbols come as text.
-void push_key(console::KeyQueue& keys, const SDL_Keysym& key);
+void push_key(std::vector<console::Key>& keys, const SDL_Keysym& key);
 
-// Queues the PC characters of typed UTF-8 text; characters outside the PC set are dropped.
-void push_text(console::KeyQueue& keys, const char* utf8);
+// Appends the PC characters of typed UTF-8 text; characters outside the PC set are dropped.
+void push_text(std::vector<console::Key>& keys, const char* utf8);
 
 }  // namespace brix::display

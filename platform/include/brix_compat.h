@@ -6,7 +6,8 @@
  * - random(num) is rand() scaled to 0 .. num - 1, as (rand() x num) / (RAND_MAX + 1); randomize()
  *   seeds rand() from the clock. rand(), srand() and RAND_MAX stay the C library's, so srand()
  *   also fixes the numbers random(num) gives, as it did on the old platform.
- * - itoa, ltoa, ultoa, strupr and strlwr of the old C library.
+ * - itoa, ltoa, ultoa, strupr, strlwr, strrev and the case-blind comparisons (stricmp, strcmpi,
+ *   strnicmp, strncmpi) of the old C library.
  * - The M_ constants of the old compilers' <math.h> (M_PI, M_E, M_SQRT2, ...), which the C
  *   library's <math.h> hides under a strict ISO level (-std=c89, -std=c99).
  * - clock() counts the time since the program started, waits included, as on the one-program
@@ -118,6 +119,14 @@ char* ultoa(unsigned long value, char* string, int radix);
  * place; returns s (a null s is left alone). */
 char* strupr(char* s);
 char* strlwr(char* s);
+/* Reverses s in place; returns s (a null s is left alone). */
+char* strrev(char* s);
+/* strcmp and strncmp with the letters A-Z and a-z taken as equal (a null string sorts first).
+ * strcmpi and strncmpi are the old compilers' other names for the same calls. */
+int stricmp(const char* s1, const char* s2);
+int strcmpi(const char* s1, const char* s2);
+int strnicmp(const char* s1, const char* s2, size_t maxlen);
+int strncmpi(const char* s1, const char* s2, size_t maxlen);
 
 #ifdef __cplusplus
 }

@@ -22,7 +22,7 @@ namespace {
 namespace gfx = brix::gfx;
 using Where = brix::display::Display::GraphicsStdout;
 
-// A display that asks for standard output's text in the given place and notes each drawing.
+// A display that asks for standard output's text in the given place.
 class LookedAtDisplay final : public brix::display::Display {
  public:
   explicit LookedAtDisplay(Where where) : where_(where) {}
@@ -30,9 +30,6 @@ class LookedAtDisplay final : public brix::display::Display {
   int read_key() override { return 27; }
   void wait(unsigned) override {}
   Where graphics_stdout() const override { return where_; }
-  void stdout_text_drawn(bool prompt) override { prompts.push_back(prompt); }
-
-  std::vector<bool> prompts;
 
  private:
   Where where_;
@@ -84,17 +81,15 @@ class GraphicsStdout : public ::testing::Test {
 };
 
 TEST_F(GraphicsStdout, TheCLibrarysOutputIsDrawnAtTheCursorAndStaysOnStandardOutput) {
-  LookedAtDisplay& d = use_display(Where::kPictureAndStdout);
+  use_display(Where::kPictureAndStdout);
   ::testing::internal::CaptureStdout();
   enter_graphics(VGA, VGAHI);
   std::printf("Hi\t%s\n", "X");
-  const std::vector<bool> line_drawn = d.prompts;
   std::puts("ok");
   std::putchar('!');
   std::fputs("\rA\bB", stdout);
   gotoxy(5, 10);  // conio's cursor is the teletype's
   std::fwrite("Z", 1, 1, stdout);
-  const bool prompt_drawn = !d.prompts.empty() && d.prompts.back();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Hi\tX\nok\n!\rA\bBZ")
       << "the program's bytes, unchanged";
 
@@ -111,8 +106,6 @@ TEST_F(GraphicsStdout, TheCLibrarysOutputIsDrawnAtTheCursorAndStaysOnStandardOut
     EXPECT_EQ(cell_fault(column, row, c, 7), "");
   EXPECT_EQ(wherex(), 6);
   EXPECT_EQ(wherey(), 10);
-  EXPECT_EQ(line_drawn, std::vector<bool>{false}) << "a whole line is no prompt";
-  EXPECT_TRUE(prompt_drawn) << "text without its new line may be a prompt: shown at once";
 }
 
 TEST_F(GraphicsStdout, CppCoutIsDrawnToo) {

@@ -3,7 +3,8 @@
 //   window_probe run DIR      shows the picture; writes DIR/frame<N>.ppm for each picture shown
 //   window_probe compare GRAB.ppm FRAME.ppm
 // Keys in the window: p changes the palette, t leaves graphics for the text screen, m enters
-// the second mode, z the first; other keys are echoed.
+// the second mode, z the first, g draws and then waits for a line of standard input with
+// getchar, away from the console; other keys are echoed.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,17 @@ int run(const std::string& dir) {
       enter_mode(1);
     } else if (c == 'z') {
       enter_mode(0);
+    } else if (c == 'g') {
+      for (int y = 0; y < s.surface.height; ++y)
+        for (int x = 0; x < s.surface.width; ++x)
+          s.surface.row(y)[x] = static_cast<uint8_t>(255 - (x * 3 + y * 5) % 256);
+      gfx::bump_serial(s.content_serial);
+      write_frame(dir + "/frame" + std::to_string(++frame) + ".ppm", s.surface, s.palette);
+      say("frame %d\n", frame);
+      while (std::getchar() != '\n') {
+      }
+      say("line read\n");
+      continue;
     } else if (c == 't') {
       restorecrtmode();
       console_printf("Now you are in text mode.\n\nPress any key to go back to graphics...");

@@ -59,7 +59,7 @@ export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0${LSAN_OPT
 start_probe() {
   : >"$work/out"
   : >"$work/err"
-  (cd "$work/shots" && exec "$probe" run "$work") >"$work/out" 2>"$work/err" &
+  (cd "$work/shots" && exec "$probe" run "$work") <"$work/in" >"$work/out" 2>"$work/err" &
   probe_pid=$!
   wait_for 100 grep -q '^ready' "$work/out" || fail "the probe did not start"
   window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$probe_pid" --name 'window_probe' | head -n1)
@@ -78,6 +78,9 @@ expect_ended_with_1() {
   [ "$status" -eq 1 ] || fail "$1 ended the program with status $status, not 1"
 }
 mkdir "$work/shots"
+# The probe's standard input: a line written here ends its getchar.
+mkfifo "$work/in"
+exec 7<>"$work/in"
 start_probe
 
 # Grabs the window and compares it with frame file $1, retrying while the frame is on its way.
@@ -135,18 +138,32 @@ wait_for 30 sh -c "xdotool getwindowname $window | grep -q '200 x 150 x 256'" ||
   fail "the title does not follow the mode"
 check_picture frame4.ppm || fail "the window does not show the new mode"
 
+# Drawn, then blocked in getchar, away from the console: the window shows it all the same.
+send g
+wait_for 50 grep -q '^frame 5' "$work/out" || fail "key g did not arrive"
+check_picture frame5.ppm || fail "the window does not show what was drawn before getchar"
+echo >&7
+wait_for 50 grep -q '^line read' "$work/out" || fail "getchar did not get its line"
+
 # A size the user gives stays when the mode changes.
 xdotool windowsize "$window" 500 400
 wait_for 30 sh -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 500x400'" ||
   fail "the window could not be sized"
 send z
-wait_for 50 grep -q '^frame 5' "$work/out" || fail "key z did not arrive"
+wait_for 50 grep -q '^frame 6' "$work/out" || fail "key z did not arrive"
 sleep 0.3
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 500x400' ||
   fail "the mode change lost the user's size: $(xdotool getwindowgeometry "$window")"
 
 "$closer" "$window" || fail "could not ask the window to close"
 expect_ended_with_1 "closing the window"
+
+# Closing the window while the program waits in getchar ends it too.
+start_probe
+send g
+wait_for 50 grep -q '^frame 2' "$work/out" || fail "key g did not arrive"
+"$closer" "$window" || fail "could not ask the window to close"
+expect_ended_with_1 "closing the window during getchar"
 
 # The server drops the program's connection, as xdotool windowkill has it do.
 start_probe
