@@ -18,6 +18,7 @@
 #include <streambuf>
 
 #include "platform/conio/console_access.h"
+#include "platform/conio/graphics_stdin.h"
 #include "platform/display/display.h"
 #include "platform/display/display_observer.h"
 #include "platform/graphics/state.h"
@@ -49,6 +50,7 @@ uint8_t text_attribute() {
 }
 
 void draw(const char* data, size_t size) {
+  if (size == 0) return;
   brix::console::ConioConsole& c = brix::conio::current_console();
   if (c.grid() == nullptr) return;
   const uint8_t attribute = text_attribute();
@@ -141,6 +143,7 @@ void follow_graphics() {
   } else {
     start_drawing(where == Display::GraphicsStdout::kPictureAndStdout);
   }
+  brix::conio::stdin_follows_graphics(where != Display::GraphicsStdout::kStdoutOnly);
 }
 
 const bool g_following = [] {
@@ -149,6 +152,10 @@ const bool g_following = [] {
 }();
 
 }  // namespace
+
+void brix::conio::draw_as_stdout(std::string_view text) {
+  draw(text.data(), text.size());
+}
 
 FILE* brix::conio::program_stdout() {
   const Redirect& r = redirect();

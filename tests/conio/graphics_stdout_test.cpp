@@ -1,10 +1,15 @@
-// The program's standard output while in graphics: drawn on the picture as the PC's BIOS
-// teletype drew it, where a display someone looks at says so; its bytes on standard output as
-// before unless that carries the picture; untouched headless and outside graphics.
+// The program's standard streams while in graphics: standard output drawn on the picture as the
+// PC's BIOS teletype drew it, where a display someone looks at says so, its bytes on standard
+// output as before unless that carries the picture; a terminal's standard input read as lines
+// typed at the display, echoed on the picture; both untouched headless and outside graphics.
 #include <conio.h>
 #include <graphics.h>
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -22,21 +27,28 @@ namespace {
 namespace gfx = brix::gfx;
 using Where = brix::display::Display::GraphicsStdout;
 
-// A display that asks for standard output's text in the given place.
+// A display that asks for standard output's text in the given place, with keys typed at it
+// (then Enter, again and again).
 class LookedAtDisplay final : public brix::display::Display {
  public:
-  explicit LookedAtDisplay(Where where) : where_(where) {}
-  bool key_waiting() override { return false; }
-  int read_key() override { return 27; }
+  LookedAtDisplay(Where where, std::string keys) : where_(where), keys_typed_(std::move(keys)) {}
+  bool key_waiting() override { return !keys_typed_.empty(); }
+  int read_key() override {
+    if (keys_typed_.empty()) return '\r';
+    const int key = static_cast<unsigned char>(keys_typed_.front());
+    keys_typed_.erase(0, 1);
+    return key;
+  }
   void wait(unsigned) override {}
   Where graphics_stdout() const override { return where_; }
 
  private:
   Where where_;
+  std::string keys_typed_;
 };
 
-LookedAtDisplay& use_display(Where where) {
-  auto owned = std::make_unique<LookedAtDisplay>(where);
+LookedAtDisplay& use_display(Where where, std::string keys = "") {
+  auto owned = std::make_unique<LookedAtDisplay>(where, std::move(keys));
   LookedAtDisplay& d = *owned;
   brix::display::set_active(std::move(owned));
   return d;
@@ -182,6 +194,98 @@ TEST_F(GraphicsStdout, FewColourModesKeepWhatTheirColoursHoldOfColourSeven) {
     enter_graphics(c.driver, c.mode);
     std::printf("W");
     EXPECT_EQ(cell_fault(0, 0, 'W', c.ink), "") << "driver " << c.driver << " mode " << c.mode;
+    closegraph();
+  }
+}
+
+// Standard input on a terminal (a pseudo-terminal's far end) for one test, or on a pipe holding
+// `piped`; the test's own comes back at the end.
+class StdinFor {
+ public:
+  explicit StdinFor(bool terminal, const std::string& piped = "") : saved_(stdin) {
+    int fds[2];
+    if (terminal) {
+      EXPECT_EQ(openpty(&fds[1], &fds[0], nullptr, nullptr, nullptr), 0);
+    } else {
+      EXPECT_EQ(pipe(fds), 0);
+      EXPECT_EQ(write(fds[1], piped.data(), piped.size()), static_cast<ssize_t>(piped.size()));
+    }
+    other_end_ = fds[1];
+    own_ = fdopen(fds[0], "r");
+    stdin = own_;
+  }
+  ~StdinFor() {
+    stdin = saved_;
+    std::fclose(own_);
+    close(other_end_);
+  }
+  FILE* stream() const { return own_; }
+
+ private:
+  FILE* saved_;
+  FILE* own_ = nullptr;
+  int other_end_ = -1;
+};
+
+TEST_F(GraphicsStdout, ATerminalsLinesAreTypedAtThePictureAndEchoedThere) {
+  // ESC takes back the line so far, BS a character; an extended key (Up) does nothing.
+  use_display(Where::kPictureAndStdout, std::string("Ada\x1b"
+                                                    "Alan Turing\r"
+                                                    "\0H4x\b2\r",
+                                                    22));
+  StdinFor terminal(true);
+  ::testing::internal::CaptureStdout();
+  enter_graphics(VGA, VGAHI);
+  EXPECT_NE(stdin, terminal.stream());
+  char name[40] = "";
+  ASSERT_NE(std::fgets(name, sizeof name, stdin), nullptr);
+  EXPECT_STREQ(name, "Alan Turing\n");
+  std::printf("N? ");
+  int n = 0;
+  EXPECT_EQ(std::scanf("%d", &n), 1);
+  EXPECT_EQ(n, 42);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "N? ") << "the echo is the screen's alone";
+  const std::string rows[] = {"Alan Turing ", "N? 42 "};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < static_cast<int>(rows[row].size()); ++column)
+      EXPECT_EQ(cell_fault(column, row, static_cast<unsigned char>(rows[row][column]), 7), "");
+  EXPECT_EQ(wherey(), 3) << "Enter ends the line on the screen too";
+  closegraph();
+  EXPECT_EQ(stdin, terminal.stream()) << "out of graphics the program's own stdin again";
+}
+
+TEST_F(GraphicsStdout, ControlZAtTheStartOfALineEndsTheInputAndControlCTheProgram) {
+  use_display(Where::kPictureOnly, "\x1a");
+  StdinFor terminal(true);
+  enter_graphics(VGA, VGAHI);
+  EXPECT_EQ(std::getchar(), EOF);
+  closegraph();
+
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        use_display(Where::kPictureOnly, "12\x03");
+        enter_graphics(VGA, VGAHI);
+        std::getchar();
+      },
+      testing::KilledBySignal(SIGINT), "");
+}
+
+TEST_F(GraphicsStdout, PipedStandardInputAndHeadlessRunsKeepTheirOwn) {
+  struct Case {
+    Where where;
+    bool terminal;
+  };
+  for (const Case& c : {Case{Where::kPictureAndStdout, false}, Case{Where::kStdoutOnly, true}}) {
+    use_display(c.where, "9\r");
+    StdinFor input(c.terminal, "7\n");
+    enter_graphics(VGA, VGAHI);
+    EXPECT_EQ(stdin, input.stream());
+    if (!c.terminal) {
+      int n = 0;
+      EXPECT_EQ(std::scanf("%d", &n), 1);
+      EXPECT_EQ(n, 7) << "the pipe's line";
+    }
     closegraph();
   }
 }
