@@ -25,10 +25,31 @@ void frame_bytes(benchmark::State& st, int64_t bytes_per_pass) {
 
 constexpr int kBlockTop = 100, kBlockRows = 64;
 
+void memset_rows(int top, int rows) {
+  std::memset(frame() + size_t{static_cast<unsigned>(top)} * kWidth, kFillColor,
+              size_t{kWidth} * static_cast<unsigned>(rows));
+}
+
+// The memset must fill what bar fills: the frames of the two, each from an empty screen, are
+// compared before the memset is timed.
+bool memset_fills_the_bar(benchmark::State& st, int top, int rows) {
+  const size_t size = size_t{kWidth} * kHeight;
+  ours();
+  bar(0, top, kWidth - 1, top + rows - 1);
+  const std::vector<uint8_t> bar_frame(frame(), frame() + size);
+  ours();
+  memset_rows(top, rows);
+  const std::vector<uint8_t> memset_frame(frame(), frame() + size);
+  return report_pixels(st, std::count(memset_frame.begin(), memset_frame.end(), kFillColor),
+                       std::count(bar_frame.begin(), bar_frame.end(), kFillColor)) &&
+         memset_frame == bar_frame;
+}
+
 void BM_FullScreenBar_Memset(benchmark::State& st) {
+  if (!memset_fills_the_bar(st, 0, kHeight)) return;
   ours();
   for (auto _ : st) {
-    std::memset(frame(), kFillColor, size_t{kWidth} * kHeight);
+    memset_rows(0, kHeight);
     benchmark::ClobberMemory();
   }
   frame_bytes(st, int64_t{kWidth} * kHeight);
@@ -57,9 +78,10 @@ void BM_FullScreenBar_Cairo(benchmark::State& st) {
 BENCHMARK(BM_FullScreenBar_Cairo);
 
 void BM_FullWidthBar_Memset(benchmark::State& st) {
+  if (!memset_fills_the_bar(st, kBlockTop, kBlockRows)) return;
   ours();
   for (auto _ : st) {
-    std::memset(frame() + size_t{kBlockTop} * kWidth, kFillColor, size_t{kWidth} * kBlockRows);
+    memset_rows(kBlockTop, kBlockRows);
     benchmark::ClobberMemory();
   }
   frame_bytes(st, int64_t{kWidth} * kBlockRows);

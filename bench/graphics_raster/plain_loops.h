@@ -63,9 +63,19 @@ inline void plain_outline_row(uint8_t* px, int cx, int cy, int d, int lo, int hi
   }
 }
 
+// The same rule for a circle, x² + y² <= r(r + 1), stepped the eight-way midpoint way: down the
+// octant from the top to the diagonal, each column's top at most a row below the one before,
+// and the seven mirror images.
 inline void plain_circle(uint8_t* px, int cx, int cy, int r, uint8_t color) {
-  plain_midpoint_rows(
-      r, r, [&](int d, int lo, int hi) { plain_outline_row(px, cx, cy, d, lo, hi, color); });
+  const int64_t limit = int64_t{r} * (r + 1);
+  for (int x = 0, y = r; x <= y;) {
+    plain_plot(px, cx + x, cy + y, color), plain_plot(px, cx - x, cy + y, color);
+    plain_plot(px, cx + x, cy - y, color), plain_plot(px, cx - x, cy - y, color);
+    plain_plot(px, cx + y, cy + x, color), plain_plot(px, cx - y, cy + x, color);
+    plain_plot(px, cx + y, cy - x, color), plain_plot(px, cx - y, cy - x, color);
+    ++x;
+    if (int64_t{x} * x + int64_t{y} * y > limit) --y;
+  }
 }
 
 inline void plain_span(uint8_t* px, int y, int x0, int x1, uint8_t color) {

@@ -79,6 +79,13 @@ int int86x(int intno, union REGS* inregs, union REGS* outregs, struct SREGS* seg
   return r.ax;
 }
 
+union REGS brix_pseudo_regs;
+struct SREGS brix_pseudo_sregs;
+
+void geninterrupt(int intno) {
+  int86x(intno, &brix_pseudo_regs, &brix_pseudo_regs, &brix_pseudo_sregs);
+}
+
 int int86(int intno, union REGS* inregs, union REGS* outregs) {
   return int86x(intno, inregs, outregs, nullptr);
 }

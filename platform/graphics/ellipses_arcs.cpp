@@ -15,7 +15,7 @@ namespace {
 int64_t aspect_y_radius(int radius) {
   int xasp = 1, yasp = 1;
   getaspectratio(&xasp, &yasp);
-  if (xasp <= 0 || yasp <= 0) return radius;
+  if (xasp <= 0 || yasp <= 0 || xasp == yasp) return radius;
   return int64_t{radius} * xasp / yasp;
 }
 

@@ -6,9 +6,12 @@
  * - random(num) is rand() scaled to 0 .. num - 1, as (rand() x num) / (RAND_MAX + 1); randomize()
  *   seeds rand() from the clock. rand(), srand() and RAND_MAX stay the C library's, so srand()
  *   also fixes the numbers random(num) gives, as it did on the old platform.
- * - itoa, ltoa, ultoa, strupr and strlwr of the old C library.
+ * - itoa, ltoa, ultoa, strupr, strlwr, strrev and the case-blind comparisons (stricmp, strcmpi,
+ *   strnicmp, strncmpi) of the old C library.
  * - The M_ constants of the old compilers' <math.h> (M_PI, M_E, M_SQRT2, ...), which the C
  *   library's <math.h> hides under a strict ISO level (-std=c89, -std=c99).
+ * - In C, globals and functions of the program named y0, y1, index ... are its own, not clashes
+ *   with the C library's functions of those names (see below).
  * - clock() counts the time since the program started, waits included, as on the one-program
  *   machine (the library defines it); CLK_TCK is its ticks a second, a double as it was, so
  *   (end - start) / CLK_TCK is seconds with their fraction.
@@ -98,6 +101,25 @@
 #define M_SQRT_2 0.70710678118654752440
 #endif
 
+/* In C the C library declares functions under names old programs give their own globals and
+ * functions: the Bessel functions j0, j1, jn, y0, y1, yn of <math.h> (x0, y0, x1, y1 are
+ * everyday coordinates) and index and rindex of <string.h>, which programs of this interface
+ * have no use for. Both headers come first, then the names are the program's: what it defines
+ * under them is its own (the library's functions of those names are out of its reach). C++
+ * code keeps them: its own headers (members named y0, std::variant's index) may use them. */
+#ifndef __cplusplus
+#include <math.h>
+#include <string.h>
+#define j0 brix_j0
+#define j1 brix_j1
+#define jn brix_jn
+#define y0 brix_y0
+#define y1 brix_y1
+#define yn brix_yn
+#define index brix_index
+#define rindex brix_rindex
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -118,6 +140,14 @@ char* ultoa(unsigned long value, char* string, int radix);
  * place; returns s (a null s is left alone). */
 char* strupr(char* s);
 char* strlwr(char* s);
+/* Reverses s in place; returns s (a null s is left alone). */
+char* strrev(char* s);
+/* strcmp and strncmp with the letters A-Z and a-z taken as equal (a null string sorts first).
+ * strcmpi and strncmpi are the old compilers' other names for the same calls. */
+int stricmp(const char* s1, const char* s2);
+int strcmpi(const char* s1, const char* s2);
+int strnicmp(const char* s1, const char* s2, size_t maxlen);
+int strncmpi(const char* s1, const char* s2, size_t maxlen);
 
 #ifdef __cplusplus
 }

@@ -96,7 +96,8 @@ void gettextinfo(struct text_info* r);
 /* Hides (_NOCURSOR) or shows the text screen's cursor. */
 void _setcursortype(int cur_t);
 
-/* printf to standard output and, while graphics is left for text mode, onto the text screen. */
+/* printf to standard output and, while graphics is left for text mode, onto the text screen;
+   never onto the graphics screen, where the C library's printf draws. */
 int console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #ifdef __cplusplus

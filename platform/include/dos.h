@@ -2,7 +2,7 @@
 
    Answered for real:
    - delay(ms); sleep(s) is delay(s x 1000), so the frame shows and the window stays responsive
-     (a macro after <unistd.h>, returning 0 as POSIX sleep does).
+     (a macro, returning 0 as POSIX sleep does).
    - sound(hz) / nosound(): a square wave through the window's audio; silent in the terminal,
      headless, or without an audio device, never an error. Above 20000 Hz: silence.
    - int86 / int86x / intdos / intdosx / intr / bdos:
@@ -33,6 +33,8 @@
        pixels, 0 ... 639 across in 320-pixel-wide modes as the PC's driver counted there; in
        text mode 8 per character cell.
      The carry flag comes back clear; other interrupts leave the registers as they are.
+   - geninterrupt(intno) with Turbo C's pseudo-registers (_AX, _AH, _AL, ... _DS, _FLAGS): the
+     same services, reading and writing one set of registers those names share.
    - getvect / setvect: a handler set for interrupt 9 (keyboard) is called for every make and
      break code of the keys pressed, with inportb(0x60) giving that code; the handler of 8
      (timer) is called at the PIT's rate (18.2 a second unless channel 0 is set otherwise), and
@@ -63,7 +65,6 @@
 #include <brix_compat.h>
 #include <brix_console.h>
 #include <time.h>
-#include <unistd.h>
 
 /* The keywords of interrupt handlers expand to nothing: a handler is a plain function. (An
    identifier of that name in a header included later vanishes too.) */
@@ -120,6 +121,13 @@ void intr(int intno, struct REGPACK* preg);
 int bdos(int dosfun, unsigned dosdx, unsigned dosal);
 /* The segment registers: all 0 on this platform. */
 void segread(struct SREGS* segp);
+
+/* Turbo C's pseudo-registers: _AX ... _DL, _SI, _DI, _ES, _DS and _FLAGS name one set of
+   registers that a program fills before geninterrupt(intno) and reads after it, as int86x
+   fills and reads its records. */
+extern union REGS brix_pseudo_regs;
+extern struct SREGS brix_pseudo_sregs;
+void geninterrupt(int intno);
 
 /* The handler of an interrupt vector: the default one (it does nothing) until setvect. */
 brix_interrupt_handler brix_getvect(int interruptno);
@@ -202,8 +210,28 @@ inline void setvect(int interruptno, brix_plain_interrupt_handler isr) {
 #define getvect(interruptno) brix_getvect(interruptno)
 #endif
 
-/* Macros after <unistd.h> and <time.h>, whose POSIX sleep(unsigned) and getdate(const char*)
-   they take the place of; the order of includes does not matter. */
+#define _AX (brix_pseudo_regs.x.ax)
+#define _BX (brix_pseudo_regs.x.bx)
+#define _CX (brix_pseudo_regs.x.cx)
+#define _DX (brix_pseudo_regs.x.dx)
+#define _SI (brix_pseudo_regs.x.si)
+#define _DI (brix_pseudo_regs.x.di)
+#define _FLAGS (brix_pseudo_regs.x.flags)
+#define _AL (brix_pseudo_regs.h.al)
+#define _AH (brix_pseudo_regs.h.ah)
+#define _BL (brix_pseudo_regs.h.bl)
+#define _BH (brix_pseudo_regs.h.bh)
+#define _CL (brix_pseudo_regs.h.cl)
+#define _CH (brix_pseudo_regs.h.ch)
+#define _DL (brix_pseudo_regs.h.dl)
+#define _DH (brix_pseudo_regs.h.dh)
+#define _ES (brix_pseudo_sregs.es)
+#define _DS (brix_pseudo_sregs.ds)
+
+/* POSIX's sleep(unsigned) and getdate(const char*) give way to these. getdate's macro comes
+   after <time.h>; sleep's turns the declaration of a <unistd.h> included later into one of
+   brix_sleep, so the order of includes does not matter. This header leaves <unistd.h> out: its
+   names (pause, link, close, ...) would clash with old programs' own functions and globals. */
 #define sleep(seconds) brix_sleep(seconds)
 #define getdate(datep) brix_getdate(datep)
 

@@ -35,6 +35,22 @@ char* write_signed(Signed value, char* string, int radix) {
   return write_digits(negative ? Unsigned{0} - bits : bits, negative, string, radix);
 }
 
+// The letters A-Z as a-z; every other byte as it is, unsigned as strcmp compares.
+int folded(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+}
+
+int compare_folded(const char* s1, const char* s2, size_t maxlen) {
+  if (s1 == nullptr || s2 == nullptr) return (s1 != nullptr) - (s2 != nullptr);
+  for (size_t i = 0; i < maxlen; ++i) {
+    const int a = folded(s1[i]), b = folded(s2[i]);
+    if (a != b) return a - b;
+    if (a == 0) break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -72,6 +88,34 @@ __attribute__((weak)) char* strlwr(char* s) {
   for (char* p = s; *p != '\0'; ++p)
     if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
   return s;
+}
+
+__attribute__((weak)) char* strrev(char* s) {
+  if (s == nullptr) return nullptr;
+  char* end = s;
+  while (*end != '\0') ++end;
+  for (char* p = s; p < end--; ++p) {
+    const char c = *p;
+    *p = *end;
+    *end = c;
+  }
+  return s;
+}
+
+__attribute__((weak)) int stricmp(const char* s1, const char* s2) {
+  return compare_folded(s1, s2, static_cast<size_t>(-1));
+}
+
+__attribute__((weak)) int strcmpi(const char* s1, const char* s2) {
+  return compare_folded(s1, s2, static_cast<size_t>(-1));
+}
+
+__attribute__((weak)) int strnicmp(const char* s1, const char* s2, size_t maxlen) {
+  return compare_folded(s1, s2, maxlen);
+}
+
+__attribute__((weak)) int strncmpi(const char* s1, const char* s2, size_t maxlen) {
+  return compare_folded(s1, s2, maxlen);
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 // Identical pixels required; a failure names the shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -246,6 +247,44 @@ TEST(RoundShapes, MatchThePerPixelEllipseRule) {
     }
     ASSERT_EQ(wrong, 0) << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ','
                         << e.ry << (pen.thick ? " thick" : "") << (filled ? " filled" : "");
+  }
+}
+
+// Circles, whole and cut, on a surface just large enough: every radius to 40 and the radii
+// about the powers of two and where a cut circle stops being stepped whole.
+TEST(RoundShapes, CirclesMatchThePerPixelRule) {
+  CurveScratch scratch;
+  std::vector<int64_t> radii;
+  for (int64_t r = -1; r <= 40; ++r) radii.push_back(r);
+  for (int64_t r : {63, 64, 127, 128, 254, 255, 256, 300}) radii.push_back(r);
+  for (const int64_t r : radii) {
+    const int side = static_cast<int>(2 * std::max<int64_t>(r, 0) + 5);
+    const int64_t mid = side / 2;
+    brix::test::fresh_screen(side, side);
+    const struct {
+      ScreenPoint centre;
+      ClipRect clip;
+    } placements[] = {
+        {{mid, mid}, {0, 0, side - 1, side - 1}},                           // whole
+        {{mid, mid}, {1, 2, side - 3, static_cast<int>(mid)}},              // cut on four sides
+        {{mid + r / 2, mid - r}, {0, 0, static_cast<int>(mid), side - 1}},  // centre cut off
+        {{-r / 3 - 1, side + r / 4}, {0, 0, side - 1, side - 1}},           // only a rim showing
+    };
+    for (const auto& [centre, clip] : placements) {
+      std::fill(state().surface.pixels.begin(), state().surface.pixels.end(), uint8_t{0});
+      const EllipseShape e{centre, r, r};
+      stroke_ellipse(e, nullptr, Pen{1, 0xFFFF, false, WriteMode::Copy},
+                     Canvas{state().surface, clip}, scratch);
+      int wrong = 0;
+      for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          const bool want =
+              clip.contains(x, y) && on_outline(r, r, false, x - centre.x, y - centre.y);
+          wrong += (state().surface.row(y)[x] == 1) != want ? 1 : 0;
+        }
+      }
+      ASSERT_EQ(wrong, 0) << "radius " << r << " centre " << centre.x << ',' << centre.y;
+    }
   }
 }
 

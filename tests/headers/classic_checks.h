@@ -77,6 +77,12 @@ static int classic_checks(void) {
   regs.h.ah = 0x0F;
   int86(0x10, &regs, &regs);
   if (regs.h.al != 3 || regs.h.ah != 80) return 11;
+  _AX = 0;
+  geninterrupt(0x33);
+  if (_AX != 0) return 17; /* the same answer through Turbo C's pseudo-registers */
+  _AH = 0x0F;
+  geninterrupt(0x10);
+  if (_AL != 3 || _AH != 80) return 18;
   sound(440);
   nosound();
   {

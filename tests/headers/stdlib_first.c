@@ -5,9 +5,9 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <brix_compat.h>
 #include <alloc.h>
 #include <bios.h>
+#include <brix_compat.h>
 #include <conio.h>
 #include <dos.h>
 #include <graphics.h>

@@ -73,6 +73,11 @@ for p in exercise exercise_linked; do
   [ "$out" = "key 256b, xab" ] || fail "$p printed '$out'"
 done
 
+# A C void main ends with status 0 through the wrapper, not with what a register held.
+"$prefix/bin/brixcc" "$source/tests/classic_headers/void_main.c" -o "$scratch/void_main_c" ||
+  fail "brixcc does not build a C void main"
+"$scratch/void_main_c" </dev/null 2>/dev/null || fail "a C void main ended with status $?"
+
 # The fonts come from the installed folder: without its copy of font 10 the program has none.
 rm "$prefix/share/brix/BOLD.CHR"
 out=$(printf 'k' | "$scratch/fonts_c" 2>&1)

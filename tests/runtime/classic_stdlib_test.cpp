@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -76,6 +77,40 @@ TEST(ClassicStrings, CaseChangesInPlaceOnlyForLetters) {
   EXPECT_STREQ(strlwr(text), "hello, world 123 \xE4!");
   EXPECT_EQ(strupr(nullptr), nullptr);
   EXPECT_EQ(strlwr(nullptr), nullptr);
+}
+
+TEST(ClassicStrings, ReversalInPlace) {
+  const struct {
+    const char *in, *out;
+  } cases[] = {{"", ""}, {"a", "a"}, {"ab", "ba"}, {"abc", "cba"}, {"level", "level"}};
+  for (const auto& c : cases) {
+    char text[8];
+    std::strcpy(text, c.in);
+    EXPECT_EQ(strrev(text), text);
+    EXPECT_STREQ(text, c.out) << c.in;
+  }
+  EXPECT_EQ(strrev(nullptr), nullptr);
+}
+
+TEST(ClassicStrings, ComparisonsBlindToTheCaseOfLetters) {
+  const struct {
+    const char *a, *b;
+    size_t n;            // for strnicmp
+    int whole, first_n;  // signs of stricmp and strnicmp
+  } cases[] = {
+      {"Quit", "QUIT", 4, 0, 0}, {"abc", "ABD", 2, -1, 0},  {"abd", "ABC", 3, 1, 1},
+      {"ab", "ABC", 2, -1, 0},   {"", "", 5, 0, 0},         {"[", "a", 1, -1, -1},
+      {"\xE4", "a", 1, 1, 1},    {nullptr, "a", 1, -1, -1}, {nullptr, nullptr, 1, 0, 0},
+  };
+  const auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.a ? c.a : "(null)") + " / " + (c.b ? c.b : "(null)");
+    EXPECT_EQ(sign(stricmp(c.a, c.b)), c.whole) << what;
+    EXPECT_EQ(sign(strcmpi(c.a, c.b)), c.whole) << what;
+    EXPECT_EQ(sign(strnicmp(c.a, c.b, c.n)), c.first_n) << what;
+    EXPECT_EQ(sign(strncmpi(c.a, c.b, c.n)), c.first_n) << what;
+    EXPECT_EQ(sign(stricmp(c.b, c.a)), -c.whole) << what << ", turned round";
+  }
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ double EdgeStepper::value(int64_t up) const {
 
 HalfRow EdgeStepper::exact(int64_t up) const {
   const double ay = a_ * static_cast<double>(up);
-  if (b_ == 0) return {ay >= 0 ? HalfRow::All : HalfRow::None, 0};
+  if (b_ == 0) return ay >= 0 ? HalfRow{} : HalfRow{HalfRow::kFarRight, HalfRow::kFarLeft};
   const double v = value(up);
-  return b_ > 0 ? HalfRow{HalfRow::AtMost, floor_saturated(v)}
-                : HalfRow{HalfRow::AtLeast, ceil_saturated(v)};
+  return b_ > 0 ? HalfRow{HalfRow::kFarLeft, floor_saturated(v)}
+                : HalfRow{ceil_saturated(v), HalfRow::kFarRight};
 }
 
 void EdgeStepper::sync() {

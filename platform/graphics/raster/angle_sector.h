@@ -24,10 +24,12 @@ struct ColumnRange {
   int64_t lo, hi;  // inclusive
 };
 
-// What one edge's half-plane leaves of a row: all of it, none, x <= bound or x >= bound.
+// What one edge's half-plane leaves of a row: the columns lo..hi, one end or both beyond any
+// row when the half-plane leaves the row open that way (lo > hi: nothing of it). As a range,
+// cutting it to a row and meeting the other edge's take no branches.
 struct HalfRow {
-  enum Kind : uint8_t { All, None, AtMost, AtLeast } kind = All;
-  int64_t bound = 0;
+  static constexpr int64_t kFarLeft = INT64_MIN / 2, kFarRight = INT64_MAX / 2;
+  int64_t lo = kFarLeft, hi = kFarRight;
 };
 
 // The half-plane { x : a y - b x >= 0 } row by row, from the row at height `up` above the
@@ -61,9 +63,9 @@ class EdgeStepper {
     if (fraction < kAmbiguous || fraction > (int64_t{1} << kFractionBits) - kAmbiguous) {
       h = exact(up_);
     } else if (b_ > 0) {
-      h = {HalfRow::AtMost, acc_ >> kFractionBits};
+      h = {HalfRow::kFarLeft, acc_ >> kFractionBits};
     } else {
-      h = {HalfRow::AtLeast, (acc_ >> kFractionBits) + 1};
+      h = {(acc_ >> kFractionBits) + 1, HalfRow::kFarRight};
     }
     acc_ += up_ > 0 ? step_above_ : step_below_;
     --up_;
@@ -85,19 +87,7 @@ class EdgeStepper {
 
 // The half-row as a column range within [xmin, xmax]; false when empty.
 inline bool to_range(const HalfRow& h, int64_t xmin, int64_t xmax, ColumnRange& r) {
-  r = {xmin, xmax};
-  switch (h.kind) {
-    case HalfRow::All:
-      break;
-    case HalfRow::None:
-      return false;
-    case HalfRow::AtMost:
-      r.hi = std::min(xmax, h.bound);
-      break;
-    case HalfRow::AtLeast:
-      r.lo = std::max(xmin, h.bound);
-      break;
-  }
+  r = {std::max(xmin, h.lo), std::min(xmax, h.hi)};
   return r.lo <= r.hi;
 }
 
@@ -137,7 +127,6 @@ class AngleSector {
     const bool has_a = to_range(row.start, xmin, xmax, a);
     const bool has_b = to_range(row.end, xmin, xmax, b);
     if (!reflex_) {
-      if (!has_a || !has_b) return 0;
       out[0] = {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
       return out[0].lo <= out[0].hi ? 1 : 0;
     }

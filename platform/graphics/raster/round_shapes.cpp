@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -208,6 +209,62 @@ void stroke_thin_unclipped(const EllipseShape& e, uint8_t color, Surface& surfac
   }
 }
 
+// A thin circle by the eight-way midpoint step. With equal radii the outline of the rows above
+// is the tops of the columns from the top of the circle down to the diagonal, with their images
+// in the other seven octants (the rule is its own mirror image across the diagonal); down that
+// octant each column's top lies at most a row below the one before, so every step is the same
+// stores and no branch to guess. Calls eight(x, y, xs, ys) for each column x of the octant and
+// its top y, xs and ys being x and y rows.
+template <typename Eight>
+[[gnu::always_inline]] inline void step_circle_octant(int64_t r, ptrdiff_t stride, Eight eight) {
+  // The rule with A = B = 2r + 1 is x² + y² <= r(r + 1); err is x² + y² - r(r + 1).
+  int64_t x = 0, y = r, err = -r;
+  ptrdiff_t xs = 0, ys = y * stride;
+  while (x <= y) {
+    eight(x, y, xs, ys);
+    ++x;
+    xs += stride;
+    err += 2 * x - 1;
+    const int64_t lower = -int64_t{err > 0};  // all ones when the top moves down a row
+    err -= lower & (2 * y - 1);
+    y += lower;
+    ys -= lower & stride;
+  }
+}
+
+// Circles up to this radius that the clip cuts are stepped whole, each pixel tested against the
+// clip: a bounded cost, against rows whose widths the stepper has to find by trial.
+constexpr int64_t kMaxSteppedCutCircle = 255;
+
+void stroke_thin_circle(const EllipseShape& e, uint8_t color, const Canvas& canvas,
+                        bool unclipped) {
+  const ptrdiff_t stride = canvas.surface.width;
+  uint8_t* const pixels = canvas.surface.pixels.data();
+  // The centre's index, which lies off the surface with the centre; only pixels inside are stored.
+  const ptrdiff_t centre = e.centre.y * stride + e.centre.x;
+  if (unclipped) {
+    uint8_t* const c = pixels + centre;
+    step_circle_octant(e.rx, stride, [&](int64_t x, int64_t y, ptrdiff_t xs, ptrdiff_t ys) {
+      c[-ys - x] = c[-ys + x] = c[ys - x] = c[ys + x] = color;
+      c[-xs - y] = c[-xs + y] = c[xs - y] = c[xs + y] = color;
+    });
+    return;
+  }
+  // Column and row of each pixel from the clip's corner: inside when both are within its size.
+  const ClipRect& clip = canvas.clip;
+  const int64_t cx = e.centre.x - clip.x0, cy = e.centre.y - clip.y0;
+  const uint64_t w = static_cast<uint64_t>(clip.x1 - clip.x0);
+  const uint64_t h = static_cast<uint64_t>(clip.y1 - clip.y0);
+  const auto plot = [&](int64_t dx, int64_t dy, ptrdiff_t rows) {
+    if (static_cast<uint64_t>(cx + dx) <= w && static_cast<uint64_t>(cy + dy) <= h)
+      pixels[centre + rows + dx] = color;
+  };
+  step_circle_octant(e.rx, stride, [&](int64_t x, int64_t y, ptrdiff_t xs, ptrdiff_t ys) {
+    plot(-x, -y, -ys), plot(x, -y, -ys), plot(-x, y, ys), plot(x, y, ys);
+    plot(-y, -x, -xs), plot(y, -x, -xs), plot(-y, x, xs), plot(y, x, xs);
+  });
+}
+
 // Copies the pixels of [x0, x1] that lie within the clip's columns.
 inline void copy_clipped_run(uint8_t* row, int64_t x0, int64_t x1, const ClipRect& clip,
                              uint8_t color) {
@@ -261,7 +318,9 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
                          y1 == e.centre.y + reach && e.centre.x - widest >= clip.x0 &&
                          e.centre.x + widest <= clip.x1;
   if (sector == nullptr && !pen.thick && e.rx <= kMaxNarrowRadius && e.ry <= kMaxNarrowRadius) {
-    if (unclipped) {
+    if (e.rx == e.ry && (unclipped || e.rx <= kMaxSteppedCutCircle)) {
+      stroke_thin_circle(e, pen.color, canvas, unclipped);
+    } else if (unclipped) {
       stroke_thin_unclipped(e, pen.color, canvas.surface);
     } else {
       stroke_thin_clipped(e, pen.color, canvas, y0, y1);
