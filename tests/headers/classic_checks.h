@@ -95,6 +95,11 @@ static int classic_checks(void) {
   }
   if (biosmemory() != 640 || bioskey(2) != 0 || biostime(0, 0L) < 0) return 15;
   if (CLK_TCK <= 0.0 || clock() < 0) return 16;
+  {
+    char cells[4];
+    if (gettext(1, 1, 2, 1, cells) != 1 || puttext(1, 1, 2, 1, cells) != 1) return 19;
+    if (movetext(1, 1, 2, 1, 3, 1) != 1) return 19;
+  }
   return first_scan == 0x01 ? 0 : 12; /* no key was typed: the end of input's ESC went down */
 }
 

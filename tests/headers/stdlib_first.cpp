@@ -5,6 +5,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <libintl.h>  // its gettext(const char*) beside conio's
+
 #include <algorithm>
 #include <cstdlib>
 
