@@ -132,6 +132,18 @@ void geninterrupt(int intno);
 /* The handler of an interrupt vector: the default one (it does nothing) until setvect. */
 brix_interrupt_handler brix_getvect(int interruptno);
 void setvect(int interruptno, brix_interrupt_handler isr);
+/* Calls the handler a handler chains to (the one getvect gave); a null one is ignored. */
+void _chain_intr(brix_interrupt_handler target);
+/* The other compilers' names of getvect and setvect. */
+#define _dos_getvect getvect
+#define _dos_setvect setvect
+
+/* Ctrl-Break: there is no such interrupt here, so ctrlbrk's handler is kept but never called.
+   getcbrk says whether DOS would look for Ctrl-Break at every call (0 until setcbrk), setcbrk
+   sets that (0 or 1) and returns what it set. */
+void ctrlbrk(int (*handler)(void));
+int getcbrk(void);
+int setcbrk(int cbrkvalue);
 
 unsigned char inportb(int portid);
 int inport(int portid); /* the byte at portid, then the one at portid + 1 above it */
@@ -205,6 +217,12 @@ inline brix_interrupt_vector getvect(int interruptno) {
 }
 inline void setvect(int interruptno, brix_plain_interrupt_handler isr) {
   brix_setvect_plain(interruptno, isr);
+}
+inline void _chain_intr(brix_plain_interrupt_handler target) {
+  if (target != 0) target();
+}
+inline void _chain_intr(const brix_interrupt_vector& target) {
+  target();
 }
 #else
 #define getvect(interruptno) brix_getvect(interruptno)
