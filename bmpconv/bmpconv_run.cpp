@@ -34,11 +34,11 @@ class DiscardingSink : public file_replacement::ByteSink {
 
 // Written in place, the old file is gone once writing starts, so a run list is decoded once
 // first, into nothing, to learn whether it will be refused.
-bool will_refuse_pixels(const BmpHeaderFields& fields, ByteSource& source) {
-  if (!needs_decoding(fields)) return refuses_pixel_coding(fields);
+bool will_refuse(const BmpHeaderFields& fields, ByteSource& source) {
+  if (!needs_decoding(fields)) return refuses_before_writing(fields);
   DiscardingSink nothing;
   std::ostream quiet(nullptr);
-  return convert_picture(fields, source, nothing, quiet) == PictureRun::refused_pixels;
+  return convert_picture(fields, source, nothing, quiet) == PictureRun::refused_unreadable;
 }
 
 }  // namespace
@@ -71,14 +71,14 @@ int run_bmpconv(int argc, const char* const* argv, std::ostream& out, std::ostre
   try {
     bool refused = false;
     if (destination->placement() == ReplacementFile::Placement::in_place) {
-      refused = will_refuse_pixels(*fields, source);
+      refused = will_refuse(*fields, source);
       if (!refused) destination->start_in_place();
     }
     DiscardingSink nothing;
     file_replacement::ByteSink& sink =
         refused ? static_cast<file_replacement::ByteSink&>(nothing) : *destination;
     const PictureRun run = convert_picture(*fields, source, sink, out);
-    if (run == PictureRun::refused_pixels) return 0;
+    if (run == PictureRun::refused_unreadable) return 0;
     destination->commit();
     if (run == PictureRun::refused_colour_depth) return 0;
   } catch (const IoError& error) {

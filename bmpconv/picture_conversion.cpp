@@ -40,20 +40,29 @@ void print_coding_refusal(std::ostream& report, const BmpHeaderFields& fields) {
   }
 }
 
-void write_palette(ByteSource& source, file_replacement::ByteSink& destination, unsigned colours) {
+void print_header_refusal(std::ostream& report, const BmpHeaderFields& fields) {
+  report << "\nYour file's information header is " << fields.info_header_size
+         << " bytes long, a size bmpconv cannot read: it reads headers of 12, 40, 52, 56, 64, "
+            "108 and 124 bytes.\n";
+}
+
+// The table holds n entries whatever the header's count of colours in use says: entries past
+// that count are the bytes that follow, which no pixel of a sound picture refers to.
+void write_palette(const BmpHeaderFields& fields, ByteSource& source,
+                   file_replacement::ByteSink& destination, unsigned colours) {
+  const unsigned entry = fields.colour_entry_size;
   std::array<std::uint8_t, 4 * 256> table{};
-  const std::size_t got = source.read_at(kColourTableOffset, {table.data(), 4 * colours});
+  const std::size_t got =
+      source.read_at(fields.colour_table_offset, {table.data(), std::size_t{entry} * colours});
   std::fill(table.begin() + static_cast<std::ptrdiff_t>(got), table.end(), kMissingByte);
   std::array<std::uint8_t, 3 * 256> triples{};
   for (unsigned i = 0; i < colours; ++i) {
-    triples[3 * i] = table[4 * i + 2] ^ kPictureScrambleKey;
-    triples[3 * i + 1] = table[4 * i + 1] ^ kPictureScrambleKey;
-    triples[3 * i + 2] = table[4 * i] ^ kPictureScrambleKey;
+    triples[3 * i] = table[entry * i + 2] ^ kPictureScrambleKey;
+    triples[3 * i + 1] = table[entry * i + 1] ^ kPictureScrambleKey;
+    triples[3 * i + 2] = table[entry * i] ^ kPictureScrambleKey;
   }
   destination.write_at(11, {triples.data(), 3 * colours});
 }
-
-}  // namespace
 
 bool refuses_pixel_coding(const BmpHeaderFields& fields) {
   if (!compressed(fields)) return false;
@@ -61,9 +70,19 @@ bool refuses_pixel_coding(const BmpHeaderFields& fields) {
          fields.full_width > kLargestSide || fields.full_height > kLargestSide;
 }
 
+}  // namespace
+
+bool refuses_before_writing(const BmpHeaderFields& fields) {
+  return fields.layout == HeaderLayout::unknown || refuses_pixel_coding(fields);
+}
+
 PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source,
                            file_replacement::ByteSink& destination, std::ostream& report,
                            std::size_t block_size) {
+  if (fields.layout == HeaderLayout::unknown) {
+    print_header_refusal(report, fields);
+    return PictureRun::refused_unreadable;
+  }
   const unsigned width = fields.width;
   const unsigned height = fields.height;
   print(report, "\npic data offset:[0x%x]\n", static_cast<unsigned>(fields.pixel_data_offset));
@@ -73,7 +92,7 @@ PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source,
   if (fields.bits_per_pixel == 4) colours = 16;
   if (colours != 0 && refuses_pixel_coding(fields)) {
     print_coding_refusal(report, fields);
-    return PictureRun::refused_pixels;
+    return PictureRun::refused_unreadable;
   }
 
   const std::uint8_t depth = fields.bits_per_pixel ^ kPictureScrambleKey;
@@ -94,7 +113,7 @@ PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source,
   destination.write_at(1, header);
 
   print(report, "   Palette size:[%u]x[3]\n", colours);
-  write_palette(source, destination, colours);
+  write_palette(fields, source, destination, colours);
 
   const std::uint32_t pixels = static_cast<std::uint32_t>(width) * height;
   const std::uint32_t size = colours == 256 ? pixels : pixels >> 1;
@@ -110,7 +129,7 @@ PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source,
       append_run_length_pixels(fields, source, size, at, destination, block_size);
   if (!damage) return PictureRun::converted;
   report << "\nYour file's compressed pixels are damaged: " << *damage << ".\n";
-  return PictureRun::refused_pixels;
+  return PictureRun::refused_unreadable;
 }
 
 }  // namespace bmpconv

@@ -16,19 +16,18 @@ namespace bmpconv {
 inline constexpr std::uint8_t kPictureScrambleKey = 0x5A;
 // Palette indices the readers of the file expect at offsets 5 to 10, stored plain.
 inline constexpr std::array<std::uint8_t, 6> kNorColor{246, 24, 20, 26, 16, 31};
-// The colour table always starts here: a 14-byte file header and a 40-byte information header.
-inline constexpr std::uint64_t kColourTableOffset = 54;
 
 enum class PictureRun {
   converted,
   refused_colour_depth,  // the destination holds one byte, as the format's readers expect
-  refused_pixels,        // compressed pixels that cannot be read: nothing is to be kept
+  // an information header or compressed pixels that cannot be read: nothing is to be kept
+  refused_unreadable,
 };
 
-// Whether the run refuses the picture's pixel coding before writing anything (a compression
-// that cannot be decoded, a compressed picture stored top-down or too large for the file's
-// header); run-length lists are checked only when decoded.
-bool refuses_pixel_coding(const BmpHeaderFields& fields);
+// Whether the run refuses the picture before writing anything (an information header of a size
+// it cannot read, a compression that cannot be decoded, a compressed picture stored top-down or
+// too large for the file's header); run-length lists are checked only when decoded.
+bool refuses_before_writing(const BmpHeaderFields& fields);
 
 // Whether the pixels must be decoded to learn whether the run refuses them.
 inline bool needs_decoding(const BmpHeaderFields& fields) {
@@ -37,8 +36,8 @@ inline bool needs_decoding(const BmpHeaderFields& fields) {
 
 // Writes the whole scrambled picture file to destination and prints report lines 2 to 8, or a
 // refusal: of a colour depth other than 4 or 8 bits (after which destination holds one byte),
-// or of pixels it cannot read (after which destination holds nothing worth keeping). Pixels
-// stream in blocks of block_size; tests choose small ones to cross many block ends.
+// or of a header or pixels it cannot read (after which destination holds nothing worth keeping).
+// Pixels stream in blocks of block_size; tests choose small ones to cross many block ends.
 PictureRun convert_picture(const BmpHeaderFields& fields, ByteSource& source,
                            file_replacement::ByteSink& destination, std::ostream& report,
                            std::size_t block_size = kBlockSize);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/conio/console_access.h"
+#include "platform/conio/graphics_stdout.h"
 
 #include "platform/display/display.h"
 
@@ -79,8 +80,10 @@ int console_printf(const char* format, ...) {
   std::vector<char> text(static_cast<size_t>(n) + 1);
   std::vsnprintf(text.data(), text.size(), format, args);
   va_end(args);
-  std::fwrite(text.data(), 1, static_cast<size_t>(n), stdout);
-  std::fflush(stdout);
+  // Standard output's alone in graphics: these are the program's messages, not the screen's.
+  FILE* out = brix::conio::program_stdout();
+  std::fwrite(text.data(), 1, static_cast<size_t>(n), out);
+  std::fflush(out);
   brix::display::active().text_output({text.data(), static_cast<size_t>(n)});
   return n;
 }

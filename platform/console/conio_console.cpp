@@ -149,6 +149,40 @@ bool ConioConsole::write_cell(int column, int row, uint8_t character, uint8_t at
   return true;
 }
 
+void ConioConsole::teletype(uint8_t c, uint8_t attribute) {
+  if (!has_cells()) return;
+  const CellRect screen{0, 0, grid_->columns() - 1, grid_->rows() - 1};
+  int column = std::clamp(grid_->cursor_column(), 0, screen.right);
+  int row = std::clamp(grid_->cursor_row(), 0, screen.bottom);
+  bool new_line = c == '\n';
+  switch (c) {
+    case '\a':
+    case '\n':
+      break;
+    case '\b':
+      if (column > 0) --column;
+      break;
+    case '\r':
+      column = 0;
+      break;
+    default:
+      grid_->put_cell(column, row, c, attribute);
+      if (echo_ != nullptr) echo_->cell(column, row, c, attribute);
+      if (++column > screen.right) {
+        column = 0;
+        new_line = true;
+      }
+      break;
+  }
+  if (new_line && row < screen.bottom) {
+    ++row;
+  } else if (new_line) {
+    grid_->scroll(screen, 1, 0x00);
+    if (echo_ != nullptr) echo_->repaint(*grid_, screen);
+  }
+  moved(column, row);
+}
+
 bool ConioConsole::place_cursor(int column, int row) {
   if (!has_cells() || column < 0 || row < 0 || column >= grid_->columns() || row >= grid_->rows())
     return false;

@@ -44,6 +44,10 @@ class ConioConsole {
   // cursor does not go, and the cursor put anywhere on the grid (false, nothing done, off it).
   bool write_cell(int column, int row, uint8_t character, uint8_t attribute);
   bool place_cursor(int column, int row);
+  // The BIOS teletype: a character at the cursor in `attribute`, over the whole screen whatever
+  // the window; BEL sounds nothing, BS steps back, CR goes to column 0, LF down a row; text wraps
+  // at the right edge and the screen scrolls up past the bottom row, blank in colour 0.
+  void teletype(uint8_t c, uint8_t attribute);
   // The end of a console call: the echo shows everything.
   void flush();
 

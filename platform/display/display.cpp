@@ -44,22 +44,29 @@ std::unique_ptr<Display> choose() {
   return std::make_unique<HeadlessDisplay>(STDIN_FILENO);
 }
 
+// One count for every display, so that a display put in the place of another (at the same
+// address, perhaps) never repeats the serial the console last saw.
+uint32_t next_lifecycle_serial() {
+  static uint32_t serial = 0;
+  return ++serial;
+}
+
 }  // namespace
 
 void Display::graphics_entered(int) {
   text_mode_ = false;
-  ++lifecycle_serial_;
+  lifecycle_serial_ = next_lifecycle_serial();
 }
 
 void Display::text_mode_entered() {
   text_mode_ = true;
   text_screen_.clear();
-  ++lifecycle_serial_;
+  lifecycle_serial_ = next_lifecycle_serial();
 }
 
 void Display::graphics_closed() {
   text_mode_ = false;
-  ++lifecycle_serial_;
+  lifecycle_serial_ = next_lifecycle_serial();
 }
 
 void Display::text_output(std::string_view text) {

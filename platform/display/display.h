@@ -31,6 +31,12 @@ class Display {
   // Console text printed while in text mode lands on the text screen.
   virtual void text_output(std::string_view text);
 
+  // Where the program's standard output goes while in graphics. On the PC the BIOS drew it on
+  // the screen; a display a person looks at shows it on the picture (beside standard output, or
+  // alone where standard output carries the picture); headless it stays standard output's.
+  enum class GraphicsStdout { kStdoutOnly, kPictureAndStdout, kPictureOnly };
+  virtual GraphicsStdout graphics_stdout() const { return GraphicsStdout::kStdoutOnly; }
+
   // What dos.h reaches. The PC scan codes (make, break, E0 before grey keys) of the keys typed
   // since the last call, collected only while wanted; here made up from the keys read. Once the
   // input has ended and `out` is empty, ESC's strokes, as getch gives ESC then: a game that
@@ -53,7 +59,8 @@ class Display {
   bool in_text_mode() const { return text_mode_; }
   const console::TextScreen& text_screen() const { return text_screen_; }
   console::TextScreen& text_screen() { return text_screen_; }
-  // Bumped whenever graphics is entered, left for text mode or closed.
+  // Changed whenever graphics is entered, left for text mode or closed; never the same on two
+  // displays.
   uint32_t lifecycle_serial() const { return lifecycle_serial_; }
 
  protected:

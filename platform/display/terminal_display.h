@@ -38,6 +38,9 @@ class TerminalDisplay final : public Display {
   bool key_waiting() override;
   int read_key() override;
   void wait(unsigned milliseconds) override;
+  // The picture is on standard output: its text goes into the picture, which the display's own
+  // thread shows while the program is away.
+  GraphicsStdout graphics_stdout() const override { return GraphicsStdout::kPictureOnly; }
 
  private:
   bool input_ended() const override { return reader_.ended(); }

@@ -1,4 +1,4 @@
-// The plain calls of dos.h: pauses, the tone, the clock, the emulated memory.
+// The plain calls of dos.h: pauses, the tone, the clock, the emulated memory, Ctrl-Break.
 #include <dos.h>
 #include <time.h>
 
@@ -30,6 +30,9 @@ tm local_now(long* nanoseconds) {
   if (nanoseconds != nullptr) *nanoseconds = now.tv_nsec;
   return local;
 }
+
+// DOS's Ctrl-Break checking, as setcbrk left it.
+int g_break_checking = 0;
 
 }  // namespace
 
@@ -129,6 +132,19 @@ void poke(unsigned segment, unsigned offset, int value) {
 
 void pokeb(unsigned segment, unsigned offset, char value) {
   memory()[linear_address(segment, offset)] = static_cast<uint8_t>(value);
+}
+
+void ctrlbrk(int (*handler)(void)) {
+  (void)handler;  // no Ctrl-Break interrupt comes to call it
+}
+
+int getcbrk(void) {
+  return g_break_checking;
+}
+
+int setcbrk(int cbrkvalue) {
+  g_break_checking = cbrkvalue != 0 ? 1 : 0;
+  return g_break_checking;
 }
 
 }  // extern "C"

@@ -205,6 +205,10 @@ void setvect(int interruptno, brix_interrupt_handler isr) {
   set_vector(interruptno, Vector{isr, nullptr});
 }
 
+void _chain_intr(brix_interrupt_handler target) {
+  if (target != nullptr) target();
+}
+
 void brix_setvect_plain(int interruptno, brix_plain_interrupt_handler isr) {
   if (isr == &no_handler_plain) return set_vector(interruptno, Vector{&no_handler, nullptr});
   if (isr == &bios_timer_plain) return set_vector(interruptno, Vector{&bios_timer, nullptr});

@@ -10,6 +10,8 @@
  *   strnicmp, strncmpi) of the old C library.
  * - The M_ constants of the old compilers' <math.h> (M_PI, M_E, M_SQRT2, ...), which the C
  *   library's <math.h> hides under a strict ISO level (-std=c89, -std=c99).
+ * - In C, globals and functions of the program named y0, y1, index ... are its own, not clashes
+ *   with the C library's functions of those names (see below).
  * - clock() counts the time since the program started, waits included, as on the one-program
  *   machine (the library defines it); CLK_TCK is its ticks a second, a double as it was, so
  *   (end - start) / CLK_TCK is seconds with their fraction.
@@ -97,6 +99,25 @@
 #endif
 #ifndef M_SQRT_2
 #define M_SQRT_2 0.70710678118654752440
+#endif
+
+/* In C the C library declares functions under names old programs give their own globals and
+ * functions: the Bessel functions j0, j1, jn, y0, y1, yn of <math.h> (x0, y0, x1, y1 are
+ * everyday coordinates) and index and rindex of <string.h>, which programs of this interface
+ * have no use for. Both headers come first, then the names are the program's: what it defines
+ * under them is its own (the library's functions of those names are out of its reach). C++
+ * code keeps them: its own headers (members named y0, std::variant's index) may use them. */
+#ifndef __cplusplus
+#include <math.h>
+#include <string.h>
+#define j0 brix_j0
+#define j1 brix_j1
+#define jn brix_jn
+#define y0 brix_y0
+#define y1 brix_y1
+#define yn brix_yn
+#define index brix_index
+#define rindex brix_rindex
 #endif
 
 #ifdef __cplusplus

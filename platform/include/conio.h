@@ -96,11 +96,29 @@ void gettextinfo(struct text_info* r);
 /* Hides (_NOCURSOR) or shows the text screen's cursor. */
 void _setcursortype(int cur_t);
 
-/* printf to standard output and, while graphics is left for text mode, onto the text screen. */
+/* Screen blocks, in screen cells (1-based, whatever the window), two bytes a cell: the
+   character, then its attribute, row after row. Each returns 1, or 0 (and does nothing) unless
+   the rectangle lies on the screen with left <= right and top <= bottom, or for a null buffer.
+   gettext copies the block into destin (in graphics, where the screen keeps no characters, as
+   blanks in light grey on black); puttext writes source onto the screen; movetext copies the
+   block to the cells at destleft, desttop, which may overlap it. In C, gettext is a macro for
+   brix_gettext, so that the C library's gettext of <libintl.h> keeps its own name. */
+int brix_gettext(int left, int top, int right, int bottom, void* destin);
+int puttext(int left, int top, int right, int bottom, void* source);
+int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
+
+/* printf to standard output and, while graphics is left for text mode, onto the text screen;
+   never onto the graphics screen, where the C library's printf draws. */
 int console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #ifdef __cplusplus
 }
+/* C++: an overload beside <libintl.h>'s gettext(const char*), in either order of includes. */
+inline int gettext(int left, int top, int right, int bottom, void* destin) {
+  return brix_gettext(left, top, right, bottom, destin);
+}
+#else
+#define gettext brix_gettext
 #endif
 
 #endif

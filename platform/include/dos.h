@@ -2,7 +2,7 @@
 
    Answered for real:
    - delay(ms); sleep(s) is delay(s x 1000), so the frame shows and the window stays responsive
-     (a macro after <unistd.h>, returning 0 as POSIX sleep does).
+     (a macro, returning 0 as POSIX sleep does).
    - sound(hz) / nosound(): a square wave through the window's audio; silent in the terminal,
      headless, or without an audio device, never an error. Above 20000 Hz: silence.
    - int86 / int86x / intdos / intdosx / intr / bdos:
@@ -65,7 +65,6 @@
 #include <brix_compat.h>
 #include <brix_console.h>
 #include <time.h>
-#include <unistd.h>
 
 /* The keywords of interrupt handlers expand to nothing: a handler is a plain function. (An
    identifier of that name in a header included later vanishes too.) */
@@ -133,6 +132,18 @@ void geninterrupt(int intno);
 /* The handler of an interrupt vector: the default one (it does nothing) until setvect. */
 brix_interrupt_handler brix_getvect(int interruptno);
 void setvect(int interruptno, brix_interrupt_handler isr);
+/* Calls the handler a handler chains to (the one getvect gave); a null one is ignored. */
+void _chain_intr(brix_interrupt_handler target);
+/* The other compilers' names of getvect and setvect. */
+#define _dos_getvect getvect
+#define _dos_setvect setvect
+
+/* Ctrl-Break: there is no such interrupt here, so ctrlbrk's handler is kept but never called.
+   getcbrk says whether DOS would look for Ctrl-Break at every call (0 until setcbrk), setcbrk
+   sets that (0 or 1) and returns what it set. */
+void ctrlbrk(int (*handler)(void));
+int getcbrk(void);
+int setcbrk(int cbrkvalue);
 
 unsigned char inportb(int portid);
 int inport(int portid); /* the byte at portid, then the one at portid + 1 above it */
@@ -207,6 +218,12 @@ inline brix_interrupt_vector getvect(int interruptno) {
 inline void setvect(int interruptno, brix_plain_interrupt_handler isr) {
   brix_setvect_plain(interruptno, isr);
 }
+inline void _chain_intr(brix_plain_interrupt_handler target) {
+  if (target != 0) target();
+}
+inline void _chain_intr(const brix_interrupt_vector& target) {
+  target();
+}
 #else
 #define getvect(interruptno) brix_getvect(interruptno)
 #endif
@@ -229,8 +246,10 @@ inline void setvect(int interruptno, brix_plain_interrupt_handler isr) {
 #define _ES (brix_pseudo_sregs.es)
 #define _DS (brix_pseudo_sregs.ds)
 
-/* Macros after <unistd.h> and <time.h>, whose POSIX sleep(unsigned) and getdate(const char*)
-   they take the place of; the order of includes does not matter. */
+/* POSIX's sleep(unsigned) and getdate(const char*) give way to these. getdate's macro comes
+   after <time.h>; sleep's turns the declaration of a <unistd.h> included later into one of
+   brix_sleep, so the order of includes does not matter. This header leaves <unistd.h> out: its
+   names (pause, link, close, ...) would clash with old programs' own functions and globals. */
 #define sleep(seconds) brix_sleep(seconds)
 #define getdate(datep) brix_getdate(datep)
 

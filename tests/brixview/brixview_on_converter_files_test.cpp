@@ -21,7 +21,7 @@ class BrixviewOnHandMadePictures : public testing::TestWithParam<converter_test:
 
 TEST_P(BrixviewOnHandMadePictures, GivesBackTheSourcePicture) {
   const auto& c = GetParam();
-  const Bytes bmp = converter_test::hand_made_bmp(c.bits, c.width, c.height, c.keep);
+  const Bytes bmp = converter_test::bmp_of(c);
   if (c.bits == 4 || c.bits == 8) {
     brixview_test::expect_png_gives_the_picture(bmp, bmp);
     return;
@@ -46,8 +46,8 @@ class BrixviewOnImageMagickPictures : public testing::TestWithParam<converter_te
 TEST_P(BrixviewOnImageMagickPictures, GivesBackTheSourcePicture) {
   if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
   ScratchFolder folder;
-  const std::string command = std::string("convert ") + GetParam().picture +
-                              " -type palette -compress none BMP3:" + (folder / "in.bmp").string();
+  const std::string command =
+      converter_test::magick_command(GetParam(), "-compress none", (folder / "in.bmp").string());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const Bytes bmp = converter_test::read_bytes(folder / "in.bmp");
   brixview_test::expect_png_gives_the_picture(bmp, bmp);

@@ -75,15 +75,18 @@ TEST(BrixviewPng, GivesBackImageMagickPicturesPlainAndRunLengthCoded) {
       "-seed 3 -size 333x77 plasma:fractal -colors 256",
       "-size 40x30 xc:red -fill blue -draw 'rectangle 5,5 20,20' -fill yellow -draw 'circle "
       "30,15 35,15' -colors 16"};
+  // ImageMagick's BMP3 form has a 40-byte information header, its default form a 124-byte one.
   for (const std::string& picture : pictures) {
-    for (const char* compression : {"RLE", "none"}) {
-      const std::string command = "convert " + picture + " -type palette -compress " + compression +
-                                  " BMP3:" + (folder / compression).string();
-      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const char* form : {"BMP3:", "BMP:"}) {
+      for (const char* compression : {"RLE", "none"}) {
+        const std::string command = "convert " + picture + " -type palette -compress " +
+                                    compression + " " + form + (folder / compression).string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+      }
+      const Bytes plain = read_bytes(folder / "none");
+      expect_png_gives_the_picture(plain, plain);
+      expect_png_gives_the_picture(read_bytes(folder / "RLE"), plain);
     }
-    const Bytes plain = read_bytes(folder / "none");
-    expect_png_gives_the_picture(plain, plain);
-    expect_png_gives_the_picture(read_bytes(folder / "RLE"), plain);
   }
 }
 

@@ -18,9 +18,15 @@ using converter_test::field;
 // array.
 struct SourcePicture {
   explicit SourcePicture(const Bytes& bmp) : bmp_(bmp) {
-    bits = bmp[28];
-    width = static_cast<int>(field(bmp, 18, 4));
-    const auto height_field = static_cast<std::int32_t>(field(bmp, 22, 4));
+    const std::uint32_t header_size = field(bmp, 14, 4);
+    // The 12-byte core header holds 16-bit sizes, the bit count at 24 and 3-byte colours.
+    const bool core = header_size == 12;
+    bits = bmp[core ? 24 : 28];
+    width = static_cast<int>(core ? field(bmp, 18, 2) : field(bmp, 18, 4));
+    const auto height_field = core ? static_cast<std::int32_t>(field(bmp, 20, 2))
+                                   : static_cast<std::int32_t>(field(bmp, 22, 4));
+    colour_table_ = 14 + std::size_t{header_size};
+    colour_entry_ = core ? 3 : 4;
     top_down_ = height_field < 0;
     height = top_down_ ? -height_field : height_field;
     stride_ = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
@@ -38,7 +44,7 @@ struct SourcePicture {
            kept_;
   }
   std::array<std::uint8_t, 3> colour(int i) const {
-    const std::size_t at = 54 + 4 * static_cast<std::size_t>(i);
+    const std::size_t at = colour_table_ + colour_entry_ * static_cast<std::size_t>(i);
     return {byte_or_missing(at + 2), byte_or_missing(at + 1), byte_or_missing(at)};
   }
   int bits, width, height;
@@ -51,6 +57,7 @@ struct SourcePicture {
   const Bytes& bmp_;
   bool top_down_ = false;
   std::size_t stride_ = 0, kept_ = 0;
+  std::size_t colour_table_ = 54, colour_entry_ = 4;
 };
 
 // iconv of bytes from encoding to UTF-8; nothing when it cannot convert them.

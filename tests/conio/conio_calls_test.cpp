@@ -129,6 +129,59 @@ TEST(ConioGraphics, TextIsDrawnInEightByEightCellsAndNotPrinted) {
   EXPECT_EQ(wherey(), 1);
 }
 
+// A menu box saved, drawn over and put back; blocks moved over themselves; bad blocks refused.
+TEST(ConioText, BlocksOfCellsAreSavedPutBackAndMoved) {
+  start_in_text_mode();
+  ::testing::internal::CaptureStdout();
+  const auto& screen = active().text_screen();
+  window(10, 5, 30, 10);  // the blocks ignore the window
+  textattr(0x1E);
+  gotoxy(1, 1);
+  cputs("ABC");
+  unsigned char saved[2 * 3 * 2];
+  EXPECT_EQ(gettext(10, 5, 12, 6, saved), 1);
+  const unsigned char expected[] = {'A', 0x1E, 'B', 0x1E, 'C', 0x1E,
+                                    ' ', 0x07, ' ', 0x07, ' ', 0x07};
+  EXPECT_EQ(std::string(saved, saved + 12), std::string(expected, expected + 12));
+
+  EXPECT_EQ(puttext(1, 1, 3, 2, saved), 1);
+  EXPECT_EQ(screen.row_text(0), "ABC");
+  EXPECT_EQ(screen.attribute_at(1, 0), 0x1E);
+  EXPECT_EQ(movetext(1, 1, 3, 1, 2, 1), 1) << "to the right over itself";
+  EXPECT_EQ(screen.row_text(0), "AABC");
+  EXPECT_EQ(movetext(2, 1, 4, 1, 1, 1), 1) << "to the left over itself";
+  EXPECT_EQ(screen.row_text(0), "ABCC");
+  EXPECT_EQ(movetext(1, 1, 4, 1, 77, 25), 1) << "to the last cells";
+  EXPECT_EQ(screen.row_text(24), std::string(76, ' ') + "ABCC");
+
+  const struct {
+    int left, top, right, bottom;
+  } refused[] = {{0, 1, 3, 1}, {1, 1, 81, 1}, {1, 1, 3, 26}, {3, 1, 1, 1}, {1, 2, 1, 1}};
+  for (const auto& r : refused) {
+    EXPECT_EQ(gettext(r.left, r.top, r.right, r.bottom, saved), 0) << r.left << "," << r.right;
+    EXPECT_EQ(puttext(r.left, r.top, r.right, r.bottom, saved), 0) << r.left << "," << r.right;
+    EXPECT_EQ(movetext(r.left, r.top, r.right, r.bottom, 1, 1), 0) << r.left << "," << r.right;
+  }
+  EXPECT_EQ(movetext(1, 1, 4, 1, 78, 1), 0) << "a destination past the edge";
+  EXPECT_EQ(gettext(1, 1, 1, 1, nullptr), 0);
+  EXPECT_EQ(puttext(1, 1, 1, 1, nullptr), 0);
+  EXPECT_EQ(screen.row_text(0), "ABCC") << "nothing refused changed the screen";
+  ::testing::internal::GetCapturedStdout();
+}
+
+TEST(ConioGraphics, BlocksReadAsBlanksAndAreDrawnInCells) {
+  start_in_graphics(640, 480);
+  unsigned char cells[4] = {1, 1, 1, 1};
+  EXPECT_EQ(gettext(1, 1, 2, 1, cells), 1);
+  EXPECT_EQ(std::string(cells, cells + 4), std::string(" \x07 \x07"));
+  const unsigned char block[] = {0xDB, 0x0E};  // a full block in yellow
+  EXPECT_EQ(puttext(80, 60, 80, 60, const_cast<unsigned char*>(block)), 1);
+  const gfx::Surface& screen = gfx::state().surface;
+  EXPECT_EQ(screen.row(472)[632], YELLOW);
+  EXPECT_EQ(screen.row(479)[639], YELLOW);
+  EXPECT_EQ(puttext(81, 60, 81, 60, const_cast<unsigned char*>(block)), 0) << "80 x 60 cells";
+}
+
 TEST(ConioKeys, GetcheEchoesAndUngetchGivesOneKeyBack) {
   start_in_text_mode("xy\x1b[A");
   EXPECT_EQ(getche(), 'x');

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/converters/converter_process.h"
+#include "tests/converters/picture_cases.h"
 #include "tests/converters/picture_model.h"
 
 namespace {
@@ -37,20 +38,15 @@ converter_test::Expected convert(const ScratchFolder& folder, const Bytes& bmp) 
 void expect_same_conversion(const Bytes& coded, const Bytes& plain) {
   ScratchFolder folder;
   const converter_test::Expected from_plain = convert(folder, plain);
-  ASSERT_EQ(from_plain.report, converter_test::model(plain, "in.bmp", "out.pic").report);
+  const converter_test::Expected modelled = converter_test::model(plain, "in.bmp", "out.pic");
+  ASSERT_EQ(from_plain.report, modelled.report);
+  ASSERT_TRUE(from_plain.file == modelled.file) << "the plain form's picture file is wrong";
   const converter_test::Expected from_coded = convert(folder, coded);
   EXPECT_EQ(from_coded.report, from_plain.report);
   EXPECT_TRUE(from_coded.file == from_plain.file) << "the picture files differ";
 }
 
-struct MagickCase {
-  const char* name;
-  const char* picture;  // ImageMagick options that draw a 256-colour picture
-};
-
-void PrintTo(const MagickCase& c, std::ostream* out) {
-  *out << c.name;
-}
+using converter_test::MagickCase;
 
 class BmpconvOnImageMagickRle8 : public testing::TestWithParam<MagickCase> {};
 
@@ -58,16 +54,18 @@ TEST_P(BmpconvOnImageMagickRle8, GivesTheFileOfTheUncompressedPicture) {
   if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
   ScratchFolder folder;
   for (const char* compression : {"RLE", "none"}) {
-    const std::string command = std::string("convert ") + GetParam().picture +
-                                " -type palette -compress " + compression +
-                                " BMP3:" + (folder / compression).string();
+    const std::string command = converter_test::magick_command(
+        GetParam(), std::string("-compress ") + compression, (folder / compression).string());
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   const Bytes coded = read_bytes(folder / "RLE");
   const Bytes plain = read_bytes(folder / "none");
+  const std::uint32_t header_size = GetParam().info_header_size;
+  ASSERT_EQ(converter_test::field(coded, 14, 4), header_size) << "another form";
   ASSERT_EQ(converter_test::field(coded, 30, 4), kRle8) << "ImageMagick did not compress";
   ASSERT_EQ(converter_test::field(plain, 30, 4), 0u);
-  ASSERT_EQ(converter_test::field(coded, 10, 4), 54u + 1024u) << "not a full colour table";
+  ASSERT_EQ(converter_test::field(coded, 10, 4), 14u + header_size + 1024u)
+      << "not a full colour table";
   expect_same_conversion(coded, plain);
 }
 
@@ -76,10 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MagickCase{"RowsOfOneColour",
                    "-size 640x256 -define gradient:direction=north gradient:black-white "
-                   "-colors 256"},
+                   "-colors 256",
+                   8},
         MagickCase{"ColumnsOfOneColourOddWidth",
-                   "-size 641x9 -define gradient:direction=east gradient:red-blue -colors 256"},
-        MagickCase{"Plasma", "-seed 7 -size 333x77 plasma:fractal -colors 256"}),
+                   "-size 641x9 -define gradient:direction=east gradient:red-blue -colors 256", 8},
+        MagickCase{"Plasma", "-seed 7 -size 333x77 plasma:fractal -colors 256", 8},
+        MagickCase{"PlasmaV5Header", "-seed 7 -size 333x77 plasma:fractal -colors 256", 8, 124},
+        MagickCase{"FewColoursV5Header", "-size 100x50 gradient:red-blue -colors 200", 8, 124}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CodedCase {

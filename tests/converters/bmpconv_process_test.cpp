@@ -48,13 +48,17 @@ class BmpconvOnImageMagickFiles : public testing::TestWithParam<MagickCase> {};
 TEST_P(BmpconvOnImageMagickFiles, ReportsAndWritesThePictureExactly) {
   if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
   ScratchFolder folder;
-  const std::string command = std::string("convert ") + GetParam().picture +
-                              " -type palette -compress none BMP3:" + (folder / "in.bmp").string();
+  const std::string command =
+      converter_test::magick_command(GetParam(), "-compress none", (folder / "in.bmp").string());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const Bytes bmp = read_bytes(folder / "in.bmp");
   ASSERT_GE(bmp.size(), 54u);
-  ASSERT_EQ(bmp[28], GetParam().bits) << "ImageMagick chose another depth for: " << command;
-  ASSERT_EQ(field(bmp, 30, 4), 0u) << "ImageMagick compressed the pixels";
+  ASSERT_EQ(field(bmp, 14, 4), GetParam().info_header_size) << "another form: " << command;
+  const bool core = GetParam().info_header_size == 12;
+  ASSERT_EQ(bmp[core ? 24 : 28], GetParam().bits) << "another depth: " << command;
+  if (!core) {
+    ASSERT_EQ(field(bmp, 30, 4), 0u) << "ImageMagick compressed the pixels";
+  }
   expect_conversion(folder, bmp);
 }
 
@@ -69,7 +73,7 @@ class BmpconvOnHandMadeFiles : public testing::TestWithParam<HandMadeCase> {};
 TEST_P(BmpconvOnHandMadeFiles, FollowsTheModel) {
   ScratchFolder folder;
   const HandMadeCase& c = GetParam();
-  expect_conversion(folder, hand_made_bmp(c.bits, c.width, c.height, c.keep));
+  expect_conversion(folder, converter_test::bmp_of(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeFiles, BmpconvOnHandMadeFiles,

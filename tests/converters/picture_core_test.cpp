@@ -28,6 +28,7 @@ class CountingSink : public file_replacement::ByteSink {
 TEST(PictureCore, LargestPictureHasItsFullLength) {
   std::vector<std::uint8_t> header(54, 0);
   header[10] = 54;
+  header[14] = 40;
   header[18] = header[19] = 0xFF;
   header[22] = header[23] = 0xFF;
   header[28] = 8;

@@ -25,9 +25,14 @@ std::uint32_t field(const Bytes& file, std::size_t offset, int length) {
 
 Expected model(const Bytes& bmp, const std::string& from, const std::string& to) {
   const std::uint32_t offset = field(bmp, 10, 4);
+  const std::uint32_t header_size = field(bmp, 14, 4);
+  // The 12-byte core header holds 16-bit sizes, the bit count at 24 and 3-byte colour entries.
+  const bool core = header_size == 12;
   const std::uint32_t width = field(bmp, 18, 2);
-  const std::uint32_t height = field(bmp, 22, 2);
-  const std::uint8_t bits = bmp.at(28);
+  const std::uint32_t height = field(bmp, core ? 20 : 22, 2);
+  const std::uint8_t bits = bmp.at(core ? 24 : 28);
+  const std::uint64_t table = 14 + std::uint64_t{header_size};
+  const std::uint64_t entry = core ? 3 : 4;
   Expected e;
   e.report = "\nTransform [" + from + "] to [" + to + "]....\n\npic data offset:[0x" + hex(offset) +
              "]\n         colors:2**[0x" + hex(bits) + "]\n";
@@ -49,7 +54,7 @@ Expected model(const Bytes& bmp, const std::string& from, const std::string& to)
   for (std::uint8_t v : {246, 24, 20, 26, 16, 31}) e.file.push_back(v);
   for (std::uint32_t i = 0; i < colours; ++i) {
     for (int component : {2, 1, 0})
-      e.file.push_back(byte_or_missing(bmp, 54 + 4 * i + component) ^ kPictureKey);
+      e.file.push_back(byte_or_missing(bmp, table + entry * i + component) ^ kPictureKey);
   }
   for (std::uint32_t i = 0; i < size; ++i)
     e.file.push_back(byte_or_missing(bmp, std::uint64_t{offset} + i));
@@ -100,6 +105,17 @@ Bytes bmp_around(int bits, std::int32_t width, std::int32_t height, std::uint32_
   for (std::uint32_t i = 0; i < colours; ++i) put(file, 54 + 4 * i, 0x00102030u + i * 0x030201u, 4);
   file.insert(file.end(), pixels.begin(), pixels.end());
   return file;
+}
+
+Bytes with_info_header_size(const Bytes& bmp, std::uint32_t size) {
+  const std::uint32_t added = size - 40;
+  Bytes grown(bmp.begin(), bmp.begin() + 54);
+  for (std::uint32_t i = 0; i < added; ++i) grown.push_back(static_cast<std::uint8_t>(0xA0 + i));
+  grown.insert(grown.end(), bmp.begin() + 54, bmp.end());
+  put(grown, 2, field(bmp, 2, 4) + added, 4);
+  put(grown, 10, field(bmp, 10, 4) + added, 4);
+  put(grown, 14, size, 4);
+  return grown;
 }
 
 Bytes pixel_array(int bits, const std::vector<std::vector<int>>& rows) {

@@ -23,7 +23,8 @@ struct Expected {
 };
 
 // What a conversion must print and write, for an uncompressed bottom-up source that holds the
-// header fields, converted as `bmpconv from to`.
+// header fields behind an information header of a size bmpconv reads, converted as
+// `bmpconv from to`.
 Expected model(const Bytes& bmp, const std::string& from, const std::string& to);
 
 // A BMP laid out by hand: headers, a colour table of distinct entries, numbered pixel bytes;
@@ -34,6 +35,10 @@ Bytes hand_made_bmp(int bits, std::uint32_t width, std::uint32_t height, std::si
 // pixels: a pixel array or a run list. A negative height stores the picture top-down.
 Bytes bmp_around(int bits, std::int32_t width, std::int32_t height, std::uint32_t compression,
                  const Bytes& pixels);
+
+// bmp (at least 54 bytes, with a 40-byte information header) with that header grown to size
+// bytes: the added fields hold bytes of their own, and the offsets move with them.
+Bytes with_info_header_size(const Bytes& bmp, std::uint32_t size);
 
 // The pixel array of rows, one palette index per pixel, each row padded with zeros to four
 // bytes, in the order given.

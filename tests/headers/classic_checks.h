@@ -18,6 +18,20 @@ static void interrupt keyboard_handler(__CPPARGS) {
   outportb(0x20, 0x20);
 }
 
+/* A handler that chains to the one it replaced, as the other compilers' programs write it. */
+static void interrupt (*replaced_handler)(__CPPARGS);
+static int replaced_calls = 0;
+static void interrupt replaced(__CPPARGS) {
+  replaced_calls++;
+}
+static void interrupt chaining(__CPPARGS) {
+  _chain_intr(replaced_handler);
+}
+
+static int ignore_break(void) {
+  return 1;
+}
+
 /* constant within two roundings of expected (the library's exp and log may be one off). */
 static int near_value(double constant, double expected) {
   return fabs(constant - expected) <= 4.5e-16 * fabs(expected);
@@ -95,6 +109,18 @@ static int classic_checks(void) {
   }
   if (biosmemory() != 640 || bioskey(2) != 0 || biostime(0, 0L) < 0) return 15;
   if (CLK_TCK <= 0.0 || clock() < 0) return 16;
+  _dos_setvect(0x60, replaced);
+  replaced_handler = _dos_getvect(0x60);
+  _dos_setvect(0x61, chaining);
+  chaining();
+  if (replaced_calls != 1) return 22;
+  ctrlbrk(ignore_break);
+  if (setcbrk(1) != 1 || getcbrk() != 1 || setcbrk(0) != 0) return 23;
+  {
+    char cells[4];
+    if (gettext(1, 1, 2, 1, cells) != 1 || puttext(1, 1, 2, 1, cells) != 1) return 19;
+    if (movetext(1, 1, 2, 1, 3, 1) != 1) return 19;
+  }
   return first_scan == 0x01 ? 0 : 12; /* no key was typed: the end of input's ESC went down */
 }
 

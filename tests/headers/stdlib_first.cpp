@@ -5,6 +5,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <libintl.h>  // its gettext(const char*) beside conio's
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -29,5 +31,6 @@ int main() {
   void interrupt (*plain_old)() = getvect(9);
   setvect(9, plain_handler);
   setvect(9, plain_old);
+  _chain_intr(plain_old);  // a () handler chains as a (...) one does
   return classic_checks();
 }

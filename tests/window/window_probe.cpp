@@ -5,6 +5,7 @@
 // Keys in the window: p changes the palette, t leaves graphics for the text screen, m enters
 // the second mode, z the first, g draws and then waits for a line of standard input with
 // getchar, away from the console; other keys are echoed.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include <conio.h>
 #include <graphics.h>
+#include "platform/conio/graphics_stdout.h"
 #include "platform/console/vga_font.h"
 #include "platform/display/display.h"
 #include "platform/display/palette_lut.h"
@@ -81,6 +83,17 @@ void write_text_frame(const std::string& path) {
               brix::console::text_screen_palette(brix::display::active().text_screen()));
 }
 
+// What the test script reads, on standard output alone: in graphics printf would draw it on the
+// picture, and in text mode console_printf on the text screen.
+__attribute__((format(printf, 1, 2))) void say(const char* format, ...) {
+  FILE* out = brix::conio::program_stdout();
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(out, format, args);
+  va_end(args);
+  std::fflush(out);
+}
+
 int run(const std::string& dir) {
   brix::test::fresh_screen(160, 100);
   gfx::State& s = gfx::state();
@@ -91,8 +104,7 @@ int run(const std::string& dir) {
   gfx::observer()->graphics_entered(0);
   draw_pattern();
   write_frame(dir + "/frame1.ppm", s.surface, s.palette);
-  std::printf("ready\n");
-  std::fflush(stdout);
+  say("ready\n");
   for (;;) {
     const int c = getch();
     if (c == 'p') {
@@ -111,28 +123,23 @@ int run(const std::string& dir) {
           s.surface.row(y)[x] = static_cast<uint8_t>(255 - (x * 3 + y * 5) % 256);
       gfx::bump_serial(s.content_serial);
       write_frame(dir + "/frame" + std::to_string(++frame) + ".ppm", s.surface, s.palette);
-      std::printf("frame %d\n", frame);
-      std::fflush(stdout);
+      say("frame %d\n", frame);
       while (std::getchar() != '\n') {
       }
-      std::printf("line read\n");
-      std::fflush(stdout);
+      say("line read\n");
       continue;
     } else if (c == 't') {
       restorecrtmode();
       console_printf("Now you are in text mode.\n\nPress any key to go back to graphics...");
       write_text_frame(dir + "/frame" + std::to_string(++frame) + ".ppm");
-      std::printf("\nframe %d\n", frame);  // the console text left the line open
-      std::fflush(stdout);
+      say("\nframe %d\n", frame);  // the console text left the line open
       continue;
     } else {
-      std::printf("key %d\n", c);
-      std::fflush(stdout);
+      say("key %d\n", c);
       continue;
     }
     write_frame(dir + "/frame" + std::to_string(++frame) + ".ppm", s.surface, s.palette);
-    std::printf("frame %d\n", frame);
-    std::fflush(stdout);
+    say("frame %d\n", frame);
   }
 }
 

@@ -39,14 +39,26 @@ class PictureModel {
  public:
   explicit PictureModel(std::span<const std::uint8_t> bmp) : bmp_(bmp) {
     offset_ = field(bmp, 10, 4);
-    full_width_ = field(bmp, 18, 4);
+    const std::uint32_t header_size = field(bmp, 14, 4);
+    // The colour table follows the information header: the 12-byte core header (16-bit sizes,
+    // the bit count at 24, 3-byte colours, no compression) or one of the sizes with the 40-byte
+    // header's fields; any other size is refused.
+    const bool core = header_size == 12;
+    const bool info_header = header_size == 40 || header_size == 52 || header_size == 56 ||
+                             header_size == 64 || header_size == 108 || header_size == 124;
+    if (!core && !info_header) {
+      refused_before_writing_ = true;
+      return;
+    }
+    colour_table_ = 14 + std::uint64_t{header_size};
+    colour_entry_ = core ? 3 : 4;
+    full_width_ = core ? field(bmp, 18, 2) : field(bmp, 18, 4);
     width_ = full_width_ & 0xFFFF;
-    const bool info_header = field(bmp, 14, 4) >= 40;
-    const std::uint32_t height = field(bmp, 22, 4);
+    const std::uint32_t height = core ? field(bmp, 20, 2) : field(bmp, 22, 4);
     top_down_ = info_header && (height >> 31) != 0;
     rows_ = top_down_ ? 0x100000000ull - height : height;
     height_ = static_cast<std::uint32_t>(rows_ & 0xFFFF);
-    bits_ = bmp[28];
+    bits_ = bmp[core ? 24 : 28];
     colours_ = bits_ == 8 ? 256 : bits_ == 4 ? 16 : 0;
     size_ = bits_ == 8 ? width_ * height_ : (width_ * height_) >> 1;
     stride_ = (std::uint64_t{full_width_} * bits_ + 31) / 32 * 4;
@@ -86,7 +98,7 @@ class PictureModel {
     if (at < 11 + 3 * colours_) {
       const std::uint64_t entry = (at - 11) / 3;
       const std::uint64_t component = 2 - (at - 11) % 3;  // red, green, blue from blue, green, red
-      return source_or_missing(54 + 4 * entry + component) ^ kKey;
+      return source_or_missing(colour_table_ + colour_entry_ * entry + component) ^ kKey;
     }
     const std::uint64_t pixel = at - 11 - 3 * colours_;
     if (run_list_) return (*decoded_)[pixel];
@@ -100,9 +112,9 @@ class PictureModel {
     return at < bmp_.size() ? bmp_[at] : 0xFF;
   }
   std::span<const std::uint8_t> bmp_;
-  std::uint32_t offset_, full_width_, width_, height_, size_;
-  std::uint64_t rows_, stride_;
-  std::uint32_t bits_, colours_;
+  std::uint32_t offset_ = 0, full_width_ = 0, width_ = 0, height_ = 0, size_ = 0;
+  std::uint64_t rows_ = 0, stride_ = 0, colour_table_ = 0, colour_entry_ = 0;
+  std::uint32_t bits_ = 0, colours_ = 0;
   bool top_down_ = false;
   bool run_list_ = false;
   bool known_ = false;
@@ -149,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bmpconv::PictureRun run =
       bmpconv::convert_picture(*fields, source, sink, discarded, block_size);
   if (!model.known()) return 0;
-  require((run == bmpconv::PictureRun::refused_pixels) == model.refused(), "wrong refusal");
+  require((run == bmpconv::PictureRun::refused_unreadable) == model.refused(), "wrong refusal");
   if (model.refused()) return 0;
   require((run == bmpconv::PictureRun::converted) == (model.length() > 1), "wrong refusal");
   require(sink.written() == model.length(), "the picture file has the wrong length");
