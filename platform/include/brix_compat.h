@@ -7,7 +7,7 @@
  *   seeds rand() from the clock. rand(), srand() and RAND_MAX stay the C library's, so srand()
  *   also fixes the numbers random(num) gives, as it did on the old platform.
  * - itoa, ltoa, ultoa, strupr, strlwr, strrev and the case-blind comparisons (stricmp, strcmpi,
- *   strnicmp, strncmpi) of the old C library.
+ *   strnicmp, strncmpi) of the old C library; in C++, gets into a character array.
  * - The M_ constants of the old compilers' <math.h> (M_PI, M_E, M_SQRT2, ...), which the C
  *   library's <math.h> hides under a strict ISO level (-std=c89, -std=c99).
  * - In C, globals and functions of the program named y0, y1, index ... are its own, not clashes
@@ -148,6 +148,9 @@ int stricmp(const char* s1, const char* s2);
 int strcmpi(const char* s1, const char* s2);
 int strnicmp(const char* s1, const char* s2, size_t maxlen);
 int strncmpi(const char* s1, const char* s2, size_t maxlen);
+/* Reads a line of standard input into line without its newline, at most size - 1 characters
+ * (the rest of a longer line is read and dropped); NULL at the end of input with nothing read. */
+char* brix_gets(char* line, size_t size);
 
 #ifdef __cplusplus
 }
@@ -155,6 +158,13 @@ int strncmpi(const char* s1, const char* s2, size_t maxlen);
  * and a program's own random(int) or randomize() takes their place. */
 int random(int num);
 void randomize();
+/* gets, which C++ has dropped since C++14, for a character array: its size bounds the line, so
+ * it cannot write past the end (a plain pointer, whose room is unknown, does not compile). Under
+ * C++98 and C++11 the C library still declares its own gets, which calls then prefer. */
+template <size_t N>
+inline char* gets(char (&line)[N]) {
+  return brix_gets(line, N);
+}
 #else
 /* C has no overloads: the old one-argument random takes the place of POSIX random(void). */
 #define random(num) brix_random(num)

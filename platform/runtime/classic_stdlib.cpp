@@ -1,6 +1,7 @@
 // The old C library's extras that brix_compat.h declares. Weak, so that a program's own
 // definition of any of them takes the place of ours without a clash.
 #include <brix_compat.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -100,6 +101,17 @@ __attribute__((weak)) char* strrev(char* s) {
     *end = c;
   }
   return s;
+}
+
+__attribute__((weak)) char* brix_gets(char* line, size_t size) {
+  if (line == nullptr || size == 0) return nullptr;
+  size_t n = 0;
+  int c = EOF;
+  while ((c = getc(stdin)) != EOF && c != '\n')
+    if (n + 1 < size) line[n++] = static_cast<char>(c);
+  if (c == EOF && n == 0) return nullptr;
+  line[n] = '\0';
+  return line;
 }
 
 __attribute__((weak)) int stricmp(const char* s1, const char* s2) {

@@ -195,6 +195,13 @@ const std::vector<Program>& programs() {
        "Chose 2 \\(Options\\), screen restored: yes",
        0,
        0},
+      // gets stops at the end of its 20 characters; the rest of the name goes.
+      {"report_card.cpp",
+       {{0, "Grace Brewster Murray Hopper\n71 88 93\n"}, {200, "x"}},
+       0,
+       "Grace Brewster Murr: total 252",
+       30000,
+       5},
       {"mode_info.c",
        {{100, "abcde"}},
        0,

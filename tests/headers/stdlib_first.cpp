@@ -32,5 +32,7 @@ int main() {
   setvect(9, plain_handler);
   setvect(9, plain_old);
   _chain_intr(plain_old);  // a () handler chains as a (...) one does
+  char line[16];
+  if (gets(line) != NULL) return 24;  // standard input is empty
   return classic_checks();
 }

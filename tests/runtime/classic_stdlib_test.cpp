@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -77,6 +78,29 @@ TEST(ClassicStrings, CaseChangesInPlaceOnlyForLetters) {
   EXPECT_STREQ(strlwr(text), "hello, world 123 \xE4!");
   EXPECT_EQ(strupr(nullptr), nullptr);
   EXPECT_EQ(strlwr(nullptr), nullptr);
+}
+
+// gets for C++, as Turbo C++ programs call it: bounded by the array it fills.
+TEST(ClassicGets, ReadsLinesIntoTheArrayAndDropsWhatDoesNotFit) {
+  char input[] = "Ada\nLovelace of London\n\nlast";
+  FILE* const saved = stdin;
+  stdin = fmemopen(input, std::strlen(input), "r");
+  ASSERT_NE(stdin, nullptr);
+  char name[8];
+  std::memset(name, 'x', sizeof name);
+  EXPECT_EQ(gets(name), name);
+  EXPECT_STREQ(name, "Ada");
+  EXPECT_EQ(gets(name), name);
+  EXPECT_STREQ(name, "Lovelac") << "7 characters and the terminator; the rest of the line goes";
+  EXPECT_EQ(gets(name), name);
+  EXPECT_STREQ(name, "") << "an empty line";
+  EXPECT_EQ(gets(name), name);
+  EXPECT_STREQ(name, "last") << "a last line without its newline";
+  EXPECT_EQ(gets(name), nullptr) << "the end of input";
+  std::fclose(stdin);
+  stdin = saved;
+  EXPECT_EQ(brix_gets(nullptr, 8), nullptr);
+  EXPECT_EQ(brix_gets(name, 0), nullptr);
 }
 
 TEST(ClassicStrings, ReversalInPlace) {
