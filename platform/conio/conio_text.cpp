@@ -13,6 +13,7 @@
 
 #include "platform/conio/console_access.h"
 #include "platform/conio/graphics_cells.h"
+#include "platform/conio/graphics_stdout.h"
 #include "platform/console/conio_console.h"
 #include "platform/console/console_echo.h"
 #include "platform/display/display.h"
@@ -65,8 +66,9 @@ ConioConsole& console() {
     t.echo.reset();
     t.console.attach(t.graphics.get(), nullptr);
   } else {
-    t.echo =
-        brix::console::make_console_echo(stdout, ::isatty(STDOUT_FILENO) != 0, utf8_environment());
+    // To the program's own stdout: the one in place may be the stream that writes on the screen.
+    t.echo = brix::console::make_console_echo(brix::conio::program_stdout(),
+                                              ::isatty(STDOUT_FILENO) != 0, utf8_environment());
     t.console.attach(&d.text_screen(), t.echo.get());
   }
   return t.console;

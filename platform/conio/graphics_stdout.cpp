@@ -2,13 +2,14 @@
 
 // On the PC a program's printf, puts or putchar while in graphics went through DOS to the BIOS
 // teletype, which drew the text at the text cursor: prompts and results printed in graphics were
-// on the picture. Here, while in graphics on a display someone looks at
-// (Display::graphics_stdout), C's stdout and C++'s cout write to a stream of ours that draws the
+// on the picture. Here, while graphics is shown on a display someone looks at
+// (Display::screen_stdout), C's stdout and C++'s cout write to a stream of ours that draws the
 // text so: light grey in 8 x 8 cells at the cursor conio shares (gotoxy places it), DOS's new
 // line (CR LF) for '\n' and its tab stops every 8 columns, the screen scrolling at the bottom.
-// The program's bytes also go, unchanged and at once, to the standard output it had, unless that
-// carries the picture (the terminal display). Outside graphics, and headless, stdout stays the
-// program's own.
+// After restorecrtmode, where the display shows the text screen (the window), the text goes onto
+// that screen instead. The program's bytes also go, unchanged and at once, to the standard
+// output it had, unless that carries the picture (the terminal display). Before initgraph, after
+// closegraph, and headless, stdout stays the program's own.
 #include <graphics.h>
 #include <stdio.h>
 
@@ -51,6 +52,10 @@ uint8_t text_attribute() {
 
 void draw(const char* data, size_t size) {
   if (size == 0) return;
+  if (brix::gfx::state().text_mode) {  // left for the text screen: the text goes there
+    brix::display::active().text_output({data, size});
+    return;
+  }
   brix::console::ConioConsole& c = brix::conio::current_console();
   if (c.grid() == nullptr) return;
   const uint8_t attribute = text_attribute();
@@ -134,16 +139,15 @@ void start_drawing(bool through) {
 
 // After each change of the graphics lifecycle.
 void follow_graphics() {
-  const brix::gfx::State& s = brix::gfx::state();
-  const Display::GraphicsStdout where = s.initialized && !s.text_mode
-                                            ? brix::display::active().graphics_stdout()
-                                            : Display::GraphicsStdout::kStdoutOnly;
-  if (where == Display::GraphicsStdout::kStdoutOnly) {
+  const Display::ScreenStdout where = brix::gfx::state().initialized
+                                          ? brix::display::active().screen_stdout()
+                                          : Display::ScreenStdout::kStdoutOnly;
+  if (where == Display::ScreenStdout::kStdoutOnly) {
     stop_drawing();
   } else {
-    start_drawing(where == Display::GraphicsStdout::kPictureAndStdout);
+    start_drawing(where == Display::ScreenStdout::kPictureAndStdout);
   }
-  brix::conio::stdin_follows_graphics(where != Display::GraphicsStdout::kStdoutOnly);
+  brix::conio::stdin_follows_graphics(where != Display::ScreenStdout::kStdoutOnly);
 }
 
 const bool g_following = [] {

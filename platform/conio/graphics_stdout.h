@@ -1,6 +1,7 @@
-// Standard output on the graphics screen: while in graphics on a display someone looks at, C's
-// stdout and C++'s cout draw their text on the picture as the PC's BIOS teletype did
-// (graphics_stdout.cpp says how); headless and outside graphics stdout stays the program's own.
+// Standard output on the screen: while graphics (or after restorecrtmode the text screen) is
+// shown on a display someone looks at, C's stdout and C++'s cout write their text on the picture
+// as the PC's BIOS teletype did (graphics_stdout.cpp says how); headless, before initgraph and
+// after closegraph stdout stays the program's own.
 #pragma once
 
 #include <cstdio>

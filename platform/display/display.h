@@ -31,11 +31,12 @@ class Display {
   // Console text printed while in text mode lands on the text screen.
   virtual void text_output(std::string_view text);
 
-  // Where the program's standard output goes while in graphics. On the PC the BIOS drew it on
-  // the screen; a display a person looks at shows it on the picture (beside standard output, or
-  // alone where standard output carries the picture); headless it stays standard output's.
-  enum class GraphicsStdout { kStdoutOnly, kPictureAndStdout, kPictureOnly };
-  virtual GraphicsStdout graphics_stdout() const { return GraphicsStdout::kStdoutOnly; }
+  // Where the program's standard output goes while graphics, or after restorecrtmode the text
+  // screen, is shown. On the PC the BIOS wrote it on the screen; a display a person looks at
+  // shows it on the picture (beside standard output, or alone where standard output carries the
+  // picture); headless it stays standard output's.
+  enum class ScreenStdout { kStdoutOnly, kPictureAndStdout, kPictureOnly };
+  virtual ScreenStdout screen_stdout() const { return ScreenStdout::kStdoutOnly; }
 
   // What dos.h reaches. The PC scan codes (make, break, E0 before grey keys) of the keys typed
   // since the last call, collected only while wanted; here made up from the keys read. Once the

@@ -39,8 +39,10 @@ class TerminalDisplay final : public Display {
   int read_key() override;
   void wait(unsigned milliseconds) override;
   // The picture is on standard output: its text goes into the picture, which the display's own
-  // thread shows while the program is away.
-  GraphicsStdout graphics_stdout() const override { return GraphicsStdout::kPictureOnly; }
+  // thread shows while the program is away. In text mode the terminal is the terminal again.
+  ScreenStdout screen_stdout() const override {
+    return text_mode_ ? ScreenStdout::kStdoutOnly : ScreenStdout::kPictureOnly;
+  }
 
  private:
   bool input_ended() const override { return reader_.ended(); }

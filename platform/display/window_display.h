@@ -49,8 +49,8 @@ class WindowDisplay final : public Display {
   void move_pointer(int x, int y) override;
   void tone(unsigned hertz) override;
   unsigned keyboard_flags() const override;
-  GraphicsStdout graphics_stdout() const override {
-    return window_open_ ? GraphicsStdout::kPictureAndStdout : GraphicsStdout::kStdoutOnly;
+  ScreenStdout screen_stdout() const override {
+    return window_open_ ? ScreenStdout::kPictureAndStdout : ScreenStdout::kStdoutOnly;
   }
 
   // The window's title, e.g. "BRIXDEMO — 640 x 480 x 256"; empty while no window is open.

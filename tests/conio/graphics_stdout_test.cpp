@@ -25,13 +25,14 @@
 namespace {
 
 namespace gfx = brix::gfx;
-using Where = brix::display::Display::GraphicsStdout;
+using Where = brix::display::Display::ScreenStdout;
 
-// A display that asks for standard output's text in the given place, with keys typed at it
-// (then Enter, again and again).
+// A display that asks for standard output's text in the given place (in text mode in
+// `text_where`, by default as the terminal), with keys typed at it (then Enter, again and again).
 class LookedAtDisplay final : public brix::display::Display {
  public:
-  LookedAtDisplay(Where where, std::string keys) : where_(where), keys_typed_(std::move(keys)) {}
+  LookedAtDisplay(Where where, std::string keys, Where text_where)
+      : where_(where), text_where_(text_where), keys_typed_(std::move(keys)) {}
   bool key_waiting() override { return !keys_typed_.empty(); }
   int read_key() override {
     if (keys_typed_.empty()) return '\r';
@@ -40,15 +41,16 @@ class LookedAtDisplay final : public brix::display::Display {
     return key;
   }
   void wait(unsigned) override {}
-  Where graphics_stdout() const override { return where_; }
+  Where screen_stdout() const override { return in_text_mode() ? text_where_ : where_; }
 
  private:
-  Where where_;
+  Where where_, text_where_;
   std::string keys_typed_;
 };
 
-LookedAtDisplay& use_display(Where where, std::string keys = "") {
-  auto owned = std::make_unique<LookedAtDisplay>(where, std::move(keys));
+LookedAtDisplay& use_display(Where where, std::string keys = "",
+                             Where text_where = Where::kStdoutOnly) {
+  auto owned = std::make_unique<LookedAtDisplay>(where, std::move(keys), text_where);
   LookedAtDisplay& d = *owned;
   brix::display::set_active(std::move(owned));
   return d;
@@ -252,6 +254,24 @@ TEST_F(GraphicsStdout, ATerminalsLinesAreTypedAtThePictureAndEchoedThere) {
   EXPECT_EQ(wherey(), 3) << "Enter ends the line on the screen too";
   closegraph();
   EXPECT_EQ(stdin, terminal.stream()) << "out of graphics the program's own stdin again";
+}
+
+TEST_F(GraphicsStdout, AfterRestorecrtmodeAWindowShowsTheTextOnItsTextScreen) {
+  LookedAtDisplay& d = use_display(Where::kPictureAndStdout, "7\r", Where::kPictureAndStdout);
+  StdinFor terminal(true);
+  ::testing::internal::CaptureStdout();
+  enter_graphics(VGA, VGAHI);
+  restorecrtmode();
+  std::printf("Results:\t%d\n", 5);
+  int n = 0;
+  EXPECT_EQ(std::scanf("%d", &n), 1);
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Results:\t5\n");
+  EXPECT_EQ(d.text_screen().row_text(0), "Results:        5");
+  EXPECT_EQ(d.text_screen().row_text(1), "7") << "the line typed, echoed";
+  setgraphmode(VGAHI);
+  std::printf("G");
+  EXPECT_EQ(cell_fault(0, 0, 'G', 7), "") << "graphics again: the cells";
 }
 
 TEST_F(GraphicsStdout, ControlZAtTheStartOfALineEndsTheInputAndControlCTheProgram) {
