@@ -46,10 +46,10 @@
 /* Before the random() glue below, so the C library's own declaration of random() stays as it
  * is. */
 #include <stdlib.h>
-#include <time.h>
 
 /* The C library defines CLK_TCK in few of its modes, and then as the kernel's tick rate, which
- * is not clock()'s. */
+ * is not clock()'s. (<time.h>, which defines CLOCKS_PER_SEC, is left to the program: its time()
+ * and clock() would clash with a program's own globals of those names.) */
 #undef CLK_TCK
 #define CLK_TCK ((double)CLOCKS_PER_SEC)
 
@@ -102,13 +102,15 @@
 #endif
 
 /* In C the C library declares functions under names old programs give their own globals and
- * functions: the Bessel functions j0, j1, jn, y0, y1, yn of <math.h> (x0, y0, x1, y1 are
- * everyday coordinates) and index and rindex of <string.h>, which programs of this interface
- * have no use for. Both headers come first, then the names are the program's: what it defines
- * under them is its own (the library's functions of those names are out of its reach). C++
- * code keeps them: its own headers (members named y0, std::variant's index) may use them. */
+ * functions: index and rindex of <string.h>, and the Bessel functions j0, j1, jn, y0, y1, yn of
+ * <math.h> (x0, y0, x1, y1 are everyday coordinates), which programs of this interface have no
+ * use for. After those declarations the names are the program's: what it defines under them is
+ * its own (the library's functions of those names are out of its reach). <string.h> comes
+ * first here; <math.h> is left to the program, since the names of all its functions (exp,
+ * floor, round ...) would clash with a program's globals of those names: a program that
+ * includes it after this header keeps the clash of its own x1, y1. C++ code keeps all these
+ * names: its own headers (members named y0, std::variant's index) may use them. */
 #ifndef __cplusplus
-#include <math.h>
 #include <string.h>
 #define j0 brix_j0
 #define j1 brix_j1
