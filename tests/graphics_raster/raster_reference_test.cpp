@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/raster/ellipse_profile.h"
 #include "platform/graphics/raster/line_kernel.h"
 #include "platform/graphics/raster/polygon_fill.h"
 #include "platform/graphics/raster/round_shapes.h"
@@ -247,6 +248,28 @@ TEST(RoundShapes, MatchThePerPixelEllipseRule) {
     }
     ASSERT_EQ(wrong, 0) << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ','
                         << e.ry << (pen.thick ? " thick" : "") << (filled ? " filled" : "");
+  }
+}
+
+// The half widths of a circle's rows, which filled circles and slices take from a walk of
+// their own, against the rule row by row: small radii all, and the largest the walk takes.
+TEST(RoundShapes, CircleRowWidthsMatchTheRule) {
+  std::vector<int64_t> radii;
+  for (int64_t r = 0; r <= 300; ++r) radii.push_back(r);
+  for (int64_t r : {int64_t{1000}, int64_t{4095}, int64_t{4096}, kMaxNarrowRadius})
+    radii.push_back(r);
+  std::vector<int64_t> widths;
+  for (const int64_t r : radii) {
+    ellipse_half_widths(r, r, 0, r + 1, widths);
+    ASSERT_EQ(widths.size(), static_cast<size_t>(r + 2));
+    for (int64_t d = 0; d <= r + 1; ++d) {
+      // The widest x inside: from a floating-point guess, corrected by the rule itself.
+      int64_t x =
+          static_cast<int64_t>(std::sqrt(std::max(0.0, double(r) * (r + 1) - double(d) * d)));
+      while (x >= 0 && !inside_ellipse(r, r, x, d)) --x;
+      while (inside_ellipse(r, r, x + 1, d)) ++x;
+      ASSERT_EQ(widths[static_cast<size_t>(d)], x) << "radius " << r << " row " << d;
+    }
   }
 }
 

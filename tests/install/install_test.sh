@@ -73,6 +73,13 @@ for p in exercise exercise_linked; do
   [ "$out" = "key 256b, xab" ] || fail "$p printed '$out'"
 done
 
+# An old C++ main without a type builds with the wrapper (the compiler only warns).
+printf '#include <iostream.h>\nmain() { cout << "untyped main" << endl; return 0; }\n' \
+  >"$scratch/untyped_main.cpp"
+"$prefix/bin/brixcc" "$scratch/untyped_main.cpp" -o "$scratch/untyped_main" 2>/dev/null ||
+  fail "brixcc does not build a main without a type"
+[ "$("$scratch/untyped_main")" = "untyped main" ] || fail "the untyped main printed something else"
+
 # A C void main ends with status 0 through the wrapper, not with what a register held.
 "$prefix/bin/brixcc" "$source/tests/classic_headers/void_main.c" -o "$scratch/void_main_c" ||
   fail "brixcc does not build a C void main"
