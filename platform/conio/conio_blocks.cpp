@@ -12,8 +12,10 @@ namespace {
 
 using brix::console::ConioConsole;
 
-// The block in 0-based cells, when it lies on the screen in order.
-bool on_screen(const ConioConsole& c, int left, int top, int right, int bottom) {
+// Whether the block (1-based cells, wide so that any sum of ints fits) lies on the screen in
+// order.
+bool on_screen(const ConioConsole& c, long long left, long long top, long long right,
+               long long bottom) {
   if (c.grid() == nullptr) return false;
   const brix::console::CellGrid& g = *c.grid();
   return left >= 1 && top >= 1 && left <= right && top <= bottom && right <= g.columns() &&
@@ -65,13 +67,15 @@ int puttext(int left, int top, int right, int bottom, void* source) {
 
 int movetext(int left, int top, int right, int bottom, int destleft, int desttop) {
   ConioConsole& c = brix::conio::current_console();
-  const int destright = destleft + (right - left), destbottom = desttop + (bottom - top);
-  if (!on_screen(c, left, top, right, bottom) ||
-      !on_screen(c, destleft, desttop, destright, destbottom))
-    return 0;
+  if (!on_screen(c, left, top, right, bottom)) return 0;
+  // The block is on the screen, so its width and height are small; the destination may be far.
+  const long long destright = 0LL + destleft + (right - left);
+  const long long destbottom = 0LL + desttop + (bottom - top);
+  if (!on_screen(c, destleft, desttop, destright, destbottom)) return 0;
   // Read whole first, so an overlapping destination copies what the block held.
   const std::vector<uint8_t> cells = read_block(c, left, top, right, bottom);
-  write_block(c, destleft, desttop, destright, destbottom, cells.data());
+  write_block(c, destleft, desttop, static_cast<int>(destright), static_cast<int>(destbottom),
+              cells.data());
   return 1;
 }
 

@@ -13,6 +13,11 @@
 #include <graphics.h>
 #include <stdio.h>
 
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
+#include <ext/stdio_sync_filebuf.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -110,6 +115,16 @@ std::streambuf* stdout_buffer() {
   return buffer;
 }
 
+// cout's buffer is the C++ library's own for standard output, not one the program put there (a
+// file of its own, which stays cout's).
+bool writes_to_standard_output(std::streambuf* buffer, FILE* out) {
+  if (auto* synced = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(buffer))
+    return synced->file() == out;
+  if (auto* unsynced = dynamic_cast<__gnu_cxx::stdio_filebuf<char>*>(buffer))
+    return unsynced->fd() == STDOUT_FILENO;
+  return false;
+}
+
 void stop_drawing() {
   Redirect& r = redirect();
   if (!r.drawing) return;
@@ -130,10 +145,12 @@ void start_drawing(bool through) {
     (void)stop_at_exit;
   }
   if (stdout == r.stream) return;  // the program put ours back itself: never write to itself
+  std::cout.flush();
   std::fflush(stdout);
   r.original = stdout;
   stdout = r.stream;
-  r.cout_buffer = std::cout.rdbuf(stdout_buffer());
+  r.cout_buffer = std::cout.rdbuf();
+  if (writes_to_standard_output(r.cout_buffer, r.original)) std::cout.rdbuf(stdout_buffer());
   r.drawing = true;
 }
 

@@ -105,13 +105,13 @@
  * functions: index and rindex of <string.h>, and the Bessel functions j0, j1, jn, y0, y1, yn of
  * <math.h> (x0, y0, x1, y1 are everyday coordinates), which programs of this interface have no
  * use for. After those declarations the names are the program's: what it defines under them is
- * its own (the library's functions of those names are out of its reach). <string.h> comes
- * first here; <math.h> is left to the program, since the names of all its functions (exp,
- * floor, round ...) would clash with a program's globals of those names: a program that
- * includes it after this header keeps the clash of its own x1, y1. C++ code keeps all these
- * names: its own headers (members named y0, std::variant's index) may use them. */
+ * its own (the library's functions of those names are out of its reach). Those headers are left
+ * to the program, since all their other names (strlen, exp, floor, round ...) would clash with
+ * a program's own functions and globals of those names if this header brought them in: a
+ * program that includes them after the classic headers keeps the clash of its own x1, y1 or
+ * index. C++ code keeps all these names: its own headers (members named y0, std::variant's
+ * index) may use them. */
 #ifndef __cplusplus
-#include <string.h>
 #define j0 brix_j0
 #define j1 brix_j1
 #define jn brix_jn

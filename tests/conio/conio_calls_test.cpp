@@ -163,6 +163,8 @@ TEST(ConioText, BlocksOfCellsAreSavedPutBackAndMoved) {
     EXPECT_EQ(movetext(r.left, r.top, r.right, r.bottom, 1, 1), 0) << r.left << "," << r.right;
   }
   EXPECT_EQ(movetext(1, 1, 4, 1, 78, 1), 0) << "a destination past the edge";
+  EXPECT_EQ(movetext(1, 1, 4, 1, INT_MAX, INT_MAX), 0) << "a destination at the end of int";
+  EXPECT_EQ(gettext(INT_MIN, INT_MIN, INT_MAX, INT_MAX, saved), 0);
   EXPECT_EQ(gettext(1, 1, 1, 1, nullptr), 0);
   EXPECT_EQ(puttext(1, 1, 1, 1, nullptr), 0);
   EXPECT_EQ(screen.row_text(0), "ABCC") << "nothing refused changed the screen";

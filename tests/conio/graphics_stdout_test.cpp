@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,7 @@ TEST_F(GraphicsStdout, TheCLibrarysOutputIsDrawnAtTheCursorAndStaysOnStandardOut
   EXPECT_EQ(wherey(), 10);
 }
 
-TEST_F(GraphicsStdout, CppCoutIsDrawnToo) {
+TEST_F(GraphicsStdout, CppCoutIsDrawnTooUnlessTheProgramGaveItAFileOfItsOwn) {
   use_display(Where::kPictureAndStdout);
   ::testing::internal::CaptureStdout();
   enter_graphics(VGA, VGAHI);
@@ -130,6 +131,16 @@ TEST_F(GraphicsStdout, CppCoutIsDrawnToo) {
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Score 42\n");
   EXPECT_EQ(cell_fault(6, 0, '4', 7), "");
   EXPECT_EQ(cell_fault(7, 0, '2', 7), "");
+  closegraph();
+
+  std::stringstream log;
+  std::streambuf* const standard = std::cout.rdbuf(log.rdbuf());
+  enter_graphics(VGA, VGAHI);
+  std::cout << "kept";
+  closegraph();
+  std::cout.rdbuf(standard);
+  EXPECT_EQ(log.str(), "kept");
+  EXPECT_EQ(ink_on_screen(), 0);
 }
 
 TEST_F(GraphicsStdout, WhereStandardOutputCarriesThePictureTheTextIsOnlyDrawn) {

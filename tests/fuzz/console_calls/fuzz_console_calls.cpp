@@ -1,7 +1,8 @@
 // Random sequences of conio.h and dos.h calls with random arguments on a headless display, in
-// text mode, in graphics and after closegraph: text output at any place of any window, keys
-// with echo, every interrupt service with any registers, the ports, the emulated memory and the
-// vectors. Nothing may crash or read or write outside its buffers (the sanitizers watch).
+// text mode, in graphics and after closegraph: text output at any place of any window, blocks
+// of cells saved, put and moved, keys with echo, every interrupt service with any registers,
+// the ports, the emulated memory and the vectors. Nothing may crash or read or write outside
+// its buffers (the sanitizers watch).
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,11 @@ void handler() {
   g_handled = g_handled + inportb(0x60);
 }
 
+// Room for a block of every cell of the largest screen (1024 x 768: 128 x 96 cells).
+unsigned char g_cells[2 * 128 * 96];
+
 void console_call(Input& in) {
-  switch (in.byte() % 12) {
+  switch (in.byte() % 13) {
     case 0:
       gotoxy(in.number(), in.number());
       break;
@@ -88,6 +92,20 @@ void console_call(Input& in) {
       char line[2 + 8 + 1];
       line[0] = static_cast<char>(in.byte() % 9);
       cgets(line);
+      break;
+    }
+    case 11: {
+      const int left = in.number(), top = in.number(), right = in.number(), bottom = in.number();
+      switch (in.byte() % 3) {
+        case 0:
+          gettext(left, top, right, bottom, g_cells);
+          break;
+        case 1:
+          puttext(left, top, right, bottom, g_cells);
+          break;
+        default:
+          movetext(left, top, right, bottom, in.number(), in.number());
+      }
       break;
     }
     default:

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bmpconv::PictureRun run =
       bmpconv::convert_picture(*fields, source, sink, discarded, block_size);
   const auto expected = fuzz_reference::decode_run_list(list, bits, width, height);
-  require((run == bmpconv::PictureRun::refused_unreadable) == !expected.has_value(), "wrong refusal");
+  require((run == bmpconv::PictureRun::refused_unreadable) == !expected.has_value(),
+          "wrong refusal");
   if (!expected) return 0;
   const std::size_t pixels_at = 11 + 3 * (bits == 8 ? 256u : 16u);
   const std::size_t pixel_bytes = bits == 8 ? width * height : width * height / 2;
