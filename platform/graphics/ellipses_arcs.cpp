@@ -13,10 +13,9 @@ namespace {
 // The vertical radius of a circle in the current mode: radius * xasp / yasp, so circles look
 // round on pixels that are not square.
 int64_t aspect_y_radius(int radius) {
-  int xasp = 1, yasp = 1;
-  getaspectratio(&xasp, &yasp);
-  if (xasp <= 0 || yasp <= 0 || xasp == yasp) return radius;
-  return int64_t{radius} * xasp / yasp;
+  const AspectRatio a = drawing_aspect(state());
+  if (a.x <= 0 || a.y <= 0 || a.x == a.y) return radius;
+  return int64_t{radius} * a.x / a.y;
 }
 
 EllipseShape shape_at(int x, int y, int64_t rx, int64_t ry) {

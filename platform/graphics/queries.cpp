@@ -20,8 +20,7 @@ int getmaxcolor() {
 }
 
 void getaspectratio(int* xasp, int* yasp) {
-  const State& s = state();
-  const AspectRatio a = s.aspect_x > 0 ? AspectRatio{s.aspect_x, s.aspect_y} : mode_aspect(s.mode);
+  const AspectRatio a = drawing_aspect(state());
   if (xasp != nullptr) *xasp = a.x;
   if (yasp != nullptr) *yasp = a.y;
 }

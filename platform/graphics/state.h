@@ -234,6 +234,11 @@ struct AspectRatio {
 // the one reading of a mode's aspect, for getaspectratio, round shapes and the displays.
 AspectRatio mode_aspect(int mode);
 
+// The aspect drawing uses now: setaspectratio's since the mode was entered, else the mode's.
+inline AspectRatio drawing_aspect(const State& s) {
+  return s.aspect_x > 0 ? AspectRatio{s.aspect_x, s.aspect_y} : mode_aspect(s.mode);
+}
+
 // Resets every drawing setting to the library's defaults and clears the surface.
 void reset_drawing_state();
 

@@ -225,10 +225,12 @@ template <typename Eight>
     ++x;
     xs += stride;
     err += 2 * x - 1;
-    const int64_t lower = -int64_t{err > 0};  // all ones when the top moves down a row
-    err -= lower & (2 * y - 1);
-    y += lower;
-    ys -= lower & stride;
+    // The top moves down a row when the column's old one is outside: selects, not a branch,
+    // and the error's chain from step to step an add and a select.
+    const bool lower = err > 0;
+    err = lower ? err - (2 * y - 1) : err;
+    ys = lower ? ys - stride : ys;
+    y -= lower;
   }
 }
 
@@ -308,6 +310,14 @@ void stroke_thin_clipped(const EllipseShape& e, uint8_t color, const Canvas& can
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
                     const Canvas& canvas, CurveScratch& scratch) {
   const ClipRect& clip = canvas.clip;
+  // The common circle, thin and wholly inside the clip, before anything the others need.
+  const int64_t r = e.rx;
+  if (sector == nullptr && !pen.thick && e.ry == r && r >= 0 && r <= kMaxNarrowRadius &&
+      e.centre.x - r >= clip.x0 && e.centre.x + r <= clip.x1 && e.centre.y - r >= clip.y0 &&
+      e.centre.y + r <= clip.y1) {
+    stroke_thin_circle(e, pen.color, canvas, true);
+    return;
+  }
   Outline outline(e, pen.thick);
   int64_t y0, y1;
   if (!clipped_rows(e, outline.reach(), sector, clip, y0, y1)) return;
