@@ -103,23 +103,39 @@
 
 /* In C the C library declares functions under names old programs give their own globals and
  * functions: index and rindex of <string.h>, and the Bessel functions j0, j1, jn, y0, y1, yn of
- * <math.h> (x0, y0, x1, y1 are everyday coordinates), which programs of this interface have no
- * use for. After those declarations the names are the program's: what it defines under them is
- * its own (the library's functions of those names are out of its reach). Those headers are left
- * to the program, since all their other names (strlen, exp, floor, round ...) would clash with
- * a program's own functions and globals of those names if this header brought them in: a
- * program that includes them after the classic headers keeps the clash of its own x1, y1 or
- * index. C++ code keeps all these names: its own headers (members named y0, std::variant's
- * index) may use them. */
+ * <math.h> (x0, y0, x1, y1 are everyday coordinates). Those headers are left to the program
+ * (all their other names, strlen, exp, floor, round ..., would clash with a program's own if
+ * this header brought them in), so the names are kept apart in whichever order they come:
+ * - the C header came first: its declarations keep the names, and what the program defines
+ *   under them afterwards is its own, under other names (the library's function is then out of
+ *   the program's reach);
+ * - it comes later, or never: only a call, the name followed by "(", is the library's function,
+ *   declared under another name, so the program's own globals keep their names.
+ * C++ code keeps all these names: its own headers (members named y0, std::variant's index) may
+ * use them. */
 #ifndef __cplusplus
-#define j0 brix_j0
-#define j1 brix_j1
-#define jn brix_jn
-#define y0 brix_y0
-#define y1 brix_y1
-#define yn brix_yn
-#define index brix_index
-#define rindex brix_rindex
+#ifdef _MATH_H
+#define j0 brix_own_j0
+#define j1 brix_own_j1
+#define jn brix_own_jn
+#define y0 brix_own_y0
+#define y1 brix_own_y1
+#define yn brix_own_yn
+#else
+#define j0(x) brix_j0(x)
+#define j1(x) brix_j1(x)
+#define jn(n, x) brix_jn(n, x)
+#define y0(x) brix_y0(x)
+#define y1(x) brix_y1(x)
+#define yn(n, x) brix_yn(n, x)
+#endif
+#ifdef _STRINGS_H
+#define index brix_own_index
+#define rindex brix_own_rindex
+#else
+#define index(s, c) brix_index(s, c)
+#define rindex(s, c) brix_rindex(s, c)
+#endif
 #endif
 
 #ifdef __cplusplus
@@ -130,6 +146,16 @@ extern "C" {
 int brix_random(int num);
 /* randomize(): seeds that generator from the clock. */
 void brix_randomize(void);
+
+/* The C library's Bessel functions and index/rindex under the names the calls above take. */
+double brix_j0(double x);
+double brix_j1(double x);
+double brix_jn(int n, double x);
+double brix_y0(double x);
+double brix_y1(double x);
+double brix_yn(int n, double x);
+char* brix_index(const char* s, int c);
+char* brix_rindex(const char* s, int c);
 
 /* value written in radix 2-36 into string, which must hold every digit and the terminator (at
  * most 33 bytes for itoa, 65 for ltoa and ultoa); a minus sign only in radix 10, other radices

@@ -18,6 +18,7 @@ int classic_cxx_98(void);
 int classic_cxx_11(void);
 int classic_cxx_17(void);
 int classic_cxx_20(void);
+int own_names_after_program(void);
 
 // A program's own memory hook, as the classic library allowed: it takes the library's place.
 int g_own_hook_calls = 0;
@@ -53,6 +54,12 @@ TEST(ClassicHeaders, AProgramMayReplaceTheMemoryHooks) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(g_own_hook_calls, 1);
   _graphfreemem(p, 16);
+}
+
+// A C program's globals named x1, y1, index with <math.h> and <string.h> after the classic
+// headers: the globals are its own, and its calls of y1() and rindex() still reach the C library.
+TEST(ClassicHeaders, OwnGlobalsNamedLikeLibraryFunctionsLeaveTheCallsToTheLibrary) {
+  EXPECT_EQ(own_names_after_program(), 5000 + 781 + 3);
 }
 
 }  // namespace
