@@ -11,7 +11,6 @@
 namespace bmpconv {
 namespace {
 
-constexpr std::uint8_t kMissingByte = 0xFF;
 constexpr std::uint64_t kLargestSide = 65535;
 
 template <typename... Values>

@@ -12,6 +12,9 @@ namespace bmpconv {
 
 using file_replacement::kBlockSize;
 
+// What the conversion writes for a byte the source does not hold (it ends early).
+constexpr std::uint8_t kMissingByte = 0xFF;
+
 // A source read at any offset, as the picture format needs.
 class ByteSource {
  public:

@@ -87,7 +87,7 @@ ssize_t read_stream(void*, char* buffer, size_t size) {
   return static_cast<ssize_t>(n);
 }
 
-int close_stream(void*) {
+int close_input_stream(void*) {
   // The program closed stdin or reopened it on a file of its own: that stays its choice.
   takeover().stream = nullptr;
   return 0;
@@ -97,7 +97,7 @@ void start_typing() {
   Takeover& t = takeover();
   if (t.typing || stdin == t.stream || ::isatty(fileno(stdin)) == 0) return;
   if (t.stream == nullptr) {
-    t.stream = fopencookie(nullptr, "r", {&read_stream, nullptr, nullptr, &close_stream});
+    t.stream = fopencookie(nullptr, "r", {&read_stream, nullptr, nullptr, &close_input_stream});
     if (t.stream == nullptr) return;  // no memory: stdin stays as it is
   }
   t.original = stdin;

@@ -91,7 +91,7 @@ ssize_t write_stream(void*, const char* data, size_t size) {
   return static_cast<ssize_t>(size);
 }
 
-int close_stream(void*) {
+int close_output_stream(void*) {
   // The program closed stdout, or reopened it onto a file of its own: that stays its choice.
   redirect().stream = nullptr;
   return 0;
@@ -138,7 +138,7 @@ void start_drawing(bool through) {
   r.through = through;
   if (r.drawing) return;
   if (r.stream == nullptr) {
-    r.stream = fopencookie(nullptr, "w", {nullptr, &write_stream, nullptr, &close_stream});
+    r.stream = fopencookie(nullptr, "w", {nullptr, &write_stream, nullptr, &close_output_stream});
     if (r.stream == nullptr) return;             // no memory: stdout stays as it is
     std::setvbuf(r.stream, nullptr, _IONBF, 0);  // drawn as written, in turn with the drawing
     static const bool stop_at_exit = std::atexit(&stop_drawing) == 0;

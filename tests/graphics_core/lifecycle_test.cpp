@@ -17,7 +17,7 @@ struct RecordingObserver : GraphicsObserver {
   void graphics_closed() override { events += "closed "; }
 };
 
-int16_t detect_mode_3() {
+int16_t detect_brix_mode_3() {
   return 3;
 }
 int detect_nothing() {
@@ -75,7 +75,7 @@ TEST_F(Lifecycle, InstallingTwiceGivesTheSameNumberAndTheTableFills) {
 }
 
 TEST_F(Lifecycle, DetectAsksTheInstalledRoutinesFirst) {
-  installuserdriver("BRIX256", detect_mode_3);
+  installuserdriver("BRIX256", detect_brix_mode_3);
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, dir_.path().c_str());
   EXPECT_EQ(graphresult(), grOk);
