@@ -7,7 +7,6 @@
 namespace bmpconv {
 namespace {
 
-
 void append_bottom_up(ByteSource& source, std::uint64_t from, std::uint32_t size, std::uint64_t at,
                       file_replacement::ByteSink& destination, std::size_t block_size) {
   std::uint64_t done = 0;
