@@ -107,23 +107,32 @@ void BM_PutGetPixelPairs_Ours(benchmark::State& st) {
 }
 BENCHMARK(BM_PutGetPixelPairs_Ours)->Unit(benchmark::kMicrosecond);
 
-void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
+// Times a plain form of the pixel pairs, after checking that it leaves the frame ours leaves and
+// reads back the same pixels.
+template <typename PlainPairs>
+void time_plain_pairs(benchmark::State& st, PlainPairs plain_pairs) {
   const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
   unsigned sum_ours = 0, sum_mine = 0;
   const std::vector<uint8_t> ours =
       frame_after([&](uint8_t*) { sum_ours = put_get_pairs_ours(at); });
   const std::vector<uint8_t> mine =
-      frame_after([&](uint8_t* px) { sum_mine = put_get_pairs_array(px, at); });
+      frame_after([&](uint8_t* px) { sum_mine = plain_pairs(px, at); });
   if (!same_frame(st, mine, ours)) return;
   if (sum_mine != sum_ours) return st.SkipWithError("read back other pixels than ours");
   brix::test::fresh_screen(kWidth, kHeight);
   uint8_t* px = brix::gfx::state().surface.pixels.data();
   unsigned sum = 0;
   for (auto _ : st) {
-    sum += put_get_pairs_array(px, at);
+    sum += plain_pairs(px, at);
     benchmark::DoNotOptimize(sum);
   }
   st.SetItemsProcessed(st.iterations() * kPixelPairs);
+}
+
+void BM_PutGetPixelPairs_ArrayStore(benchmark::State& st) {
+  // A lambda, so the plain loop is inlined as before, not called through a pointer.
+  time_plain_pairs(
+      st, [](uint8_t* px, const std::vector<Point>& at) { return put_get_pairs_array(px, at); });
 }
 BENCHMARK(BM_PutGetPixelPairs_ArrayStore)->Unit(benchmark::kMicrosecond);
 
@@ -164,22 +173,8 @@ unsigned put_get_pairs_called(uint8_t* px, const std::vector<Point>& at) {
 }
 
 void BM_PutGetPixelPairs_ArrayStoreBehindCalls(benchmark::State& st) {
-  const std::vector<Point> at = positions(kPixelPairs, kWidth, kHeight);
-  unsigned sum_ours = 0, sum_mine = 0;
-  const std::vector<uint8_t> ours =
-      frame_after([&](uint8_t*) { sum_ours = put_get_pairs_ours(at); });
-  const std::vector<uint8_t> mine =
-      frame_after([&](uint8_t* px) { sum_mine = put_get_pairs_called(px, at); });
-  if (!same_frame(st, mine, ours)) return;
-  if (sum_mine != sum_ours) return st.SkipWithError("read back other pixels than ours");
-  brix::test::fresh_screen(kWidth, kHeight);
-  uint8_t* px = brix::gfx::state().surface.pixels.data();
-  unsigned sum = 0;
-  for (auto _ : st) {
-    sum += put_get_pairs_called(px, at);
-    benchmark::DoNotOptimize(sum);
-  }
-  st.SetItemsProcessed(st.iterations() * kPixelPairs);
+  time_plain_pairs(
+      st, [](uint8_t* px, const std::vector<Point>& at) { return put_get_pairs_called(px, at); });
 }
 BENCHMARK(BM_PutGetPixelPairs_ArrayStoreBehindCalls)->Unit(benchmark::kMicrosecond);
 

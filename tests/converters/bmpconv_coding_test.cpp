@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/converters/bmpconv_conversion.h"
 #include "tests/converters/converter_process.h"
 #include "tests/converters/picture_cases.h"
 #include "tests/converters/picture_model.h"
@@ -15,6 +16,7 @@ namespace {
 
 using converter_test::bmp_around;
 using converter_test::Bytes;
+using converter_test::convert_with_bmpconv;
 using converter_test::pixel_array;
 using converter_test::read_bytes;
 using converter_test::run_program;
@@ -26,22 +28,13 @@ const std::string kProgram = BMPCONV_PATH;
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
 
-// Converts bmp and returns the report and the picture file.
-converter_test::Expected convert(const ScratchFolder& folder, const Bytes& bmp) {
-  write_bytes(folder / "in.bmp", bmp);
-  std::filesystem::remove(folder / "out.pic");
-  const auto result = run_program(kProgram, {"in.bmp", "out.pic"}, folder.path());
-  EXPECT_EQ(result.exit_status, 0);
-  return {result.output, read_bytes(folder / "out.pic")};
-}
-
 void expect_same_conversion(const Bytes& coded, const Bytes& plain) {
   ScratchFolder folder;
-  const converter_test::Expected from_plain = convert(folder, plain);
+  const converter_test::Expected from_plain = convert_with_bmpconv(folder, plain);
   const converter_test::Expected modelled = converter_test::model(plain, "in.bmp", "out.pic");
   ASSERT_EQ(from_plain.report, modelled.report);
   ASSERT_TRUE(from_plain.file == modelled.file) << "the plain form's picture file is wrong";
-  const converter_test::Expected from_coded = convert(folder, coded);
+  const converter_test::Expected from_coded = convert_with_bmpconv(folder, coded);
   EXPECT_EQ(from_coded.report, from_plain.report);
   EXPECT_TRUE(from_coded.file == from_plain.file) << "the picture files differ";
 }
@@ -287,7 +280,7 @@ TEST(Bmpconv, RunListInAFolderItCannotWriteIsConvertedInPlace) {
   EXPECT_EQ(converter_test::inode_of(folder / "out.pic"), before);
   ScratchFolder elsewhere;
   EXPECT_TRUE(read_bytes(folder / "out.pic") ==
-              convert(elsewhere, read_bytes(folder / "plain.bmp")).file);
+              convert_with_bmpconv(elsewhere, read_bytes(folder / "plain.bmp")).file);
 }
 
 TEST(Bmpconv, TopDownPictureGivesTheFileOfTheSamePictureBottomUp) {
@@ -306,7 +299,7 @@ TEST(Bmpconv, TopDownPictureMissingItsLastRowsHasTheBottomRowsMissing) {
   ScratchFolder folder;
   // Rows of 4 pixels from the top: 1 2 3 4, then 5 6 7 8; the bottom row is missing.
   Bytes bmp = bmp_around(8, 4, -3, 0, {1, 2, 3, 4, 5, 6, 7, 8});
-  const converter_test::Expected converted = convert(folder, bmp);
+  const converter_test::Expected converted = convert_with_bmpconv(folder, bmp);
   const Bytes pixels(converted.file.end() - 12, converted.file.end());
   EXPECT_EQ(pixels, (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 5, 6, 7, 8, 1, 2, 3, 4}));
   EXPECT_NE(converted.report.find("         height:[0x3=3]\n"), std::string::npos);

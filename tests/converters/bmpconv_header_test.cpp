@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/converters/bmpconv_conversion.h"
 #include "tests/converters/converter_process.h"
 #include "tests/converters/picture_model.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using converter_test::bmp_around;
 using converter_test::Bytes;
+using converter_test::convert_with_bmpconv;
 using converter_test::field;
 using converter_test::hand_made_bmp;
 using converter_test::pixel_array;
@@ -28,21 +30,13 @@ using converter_test::write_bytes;
 const std::string kProgram = BMPCONV_PATH;
 constexpr std::uint32_t kRle8 = 1;
 
-converter_test::Expected convert(const ScratchFolder& folder, const Bytes& bmp) {
-  write_bytes(folder / "in.bmp", bmp);
-  std::filesystem::remove(folder / "out.pic");
-  const auto result = run_program(kProgram, {"in.bmp", "out.pic"}, folder.path());
-  EXPECT_EQ(result.exit_status, 0);
-  return {result.output, read_bytes(folder / "out.pic")};
-}
-
 // The same picture behind a 40-byte header and behind another: the same picture file, and the
 // report the model gives (which differs in the pixel-data offset only).
 void expect_same_picture_file(const Bytes& other_header, const Bytes& header_of_40) {
   ScratchFolder folder;
-  const converter_test::Expected expected = convert(folder, header_of_40);
+  const converter_test::Expected expected = convert_with_bmpconv(folder, header_of_40);
   ASSERT_EQ(expected.report, converter_test::model(header_of_40, "in.bmp", "out.pic").report);
-  const converter_test::Expected converted = convert(folder, other_header);
+  const converter_test::Expected converted = convert_with_bmpconv(folder, other_header);
   EXPECT_EQ(converted.report, converter_test::model(other_header, "in.bmp", "out.pic").report);
   EXPECT_TRUE(converted.file == expected.file) << "the picture files differ";
 }
