@@ -358,6 +358,39 @@ bool inside_edge(double a, double b, int64_t x, int64_t up) {
   return b > 0 ? static_cast<double>(x) <= bound + slack : static_cast<double>(x) >= bound - slack;
 }
 
+// The pixels of the surface that differ from the sector drawn by the rules, the wedge's and
+// the ellipse's, within the clip.
+int wrong_sector_pixels(const EllipseShape& e, const ArcAngles& angles, const Pen& pen,
+                        const Brush& brush, const ClipRect& clip) {
+  double c, s;
+  unit_direction(angles.start, c, s);
+  const double sx = c * static_cast<double>(e.rx), sy = s * static_cast<double>(e.ry);
+  unit_direction(angles.end, c, s);
+  const double ex = c * static_cast<double>(e.rx), ey = s * static_cast<double>(e.ry);
+  const Surface& surface = state().surface;
+  int wrong = 0;
+  for (int y = 0; y < surface.height; ++y) {
+    for (int x = 0; x < surface.width; ++x) {
+      const int64_t dx = x - e.centre.x, up = e.centre.y - y;
+      const bool after_start = inside_edge(sx, sy, dx, up),
+                 before_end = inside_edge(-ex, -ey, dx, up);
+      const bool in_wedge =
+          angles.whole ||
+          (angles.end - angles.start > 180 ? after_start || before_end : after_start && before_end);
+      uint8_t want = 0;
+      if (clip.contains(x, y) && in_wedge) {
+        if (on_outline(e.rx, e.ry, pen.thick, dx, up)) {
+          want = 1;
+        } else if (inside_ellipse(e.rx, e.ry, dx < 0 ? -dx : dx, up < 0 ? -up : up)) {
+          want = brush.rows[y & 7][x & 7];
+        }
+      }
+      wrong += state().surface.row(y)[x] != want ? 1 : 0;
+    }
+  }
+  return wrong;
+}
+
 TEST(Sectors, MatchThePerPixelWedgeAndEllipseRules) {
   std::mt19937_64 rng(2001);
   const auto uniform = [&](int64_t lo, int64_t hi) {
@@ -381,33 +414,42 @@ TEST(Sectors, MatchThePerPixelWedgeAndEllipseRules) {
     const Pen pen{1, 0xFFFF, uniform(0, 1) == 1, WriteMode::Copy};
     const Brush brush = random_brush(rng);
     fill_and_stroke_ellipse(e, &sector, brush, pen, Canvas{state().surface, clip}, scratch);
-    double c, s;
-    unit_direction(angles.start, c, s);
-    const double sx = c * static_cast<double>(e.rx), sy = s * static_cast<double>(e.ry);
-    unit_direction(angles.end, c, s);
-    const double ex = c * static_cast<double>(e.rx), ey = s * static_cast<double>(e.ry);
-    int wrong = 0;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const int64_t dx = x - e.centre.x, up = e.centre.y - y;
-        const bool after_start = inside_edge(sx, sy, dx, up),
-                   before_end = inside_edge(-ex, -ey, dx, up);
-        const bool in_wedge =
-            angles.whole || (angles.end - angles.start > 180 ? after_start || before_end
-                                                             : after_start && before_end);
-        uint8_t want = 0;
-        if (clip.contains(x, y) && in_wedge) {
-          if (on_outline(e.rx, e.ry, pen.thick, dx, up)) {
-            want = 1;
-          } else if (inside_ellipse(e.rx, e.ry, dx < 0 ? -dx : dx, up < 0 ? -up : up)) {
-            want = brush.rows[y & 7][x & 7];
-          }
-        }
-        wrong += state().surface.row(y)[x] != want ? 1 : 0;
-      }
+    ASSERT_EQ(wrong_sector_pixels(e, angles, pen, brush, clip), 0)
+        << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ',' << e.ry
+        << " angles " << start << ' ' << end << (pen.thick ? " thick" : "");
+  }
+}
+
+// Sectors on a surface taller than the edges' steppers go between resynchronisations, above
+// and below the centre, one with its bound so far from the centre that the stepper gives way
+// to the rule on the way.
+TEST(Sectors, TallSectorsMatchTheRulesAcrossTheSteppersResyncs) {
+  constexpr int kTallWidth = 7, kTallHeight = 2600;
+  const ClipRect clip{0, 0, kTallWidth - 1, kTallHeight - 1};
+  const struct {
+    EllipseShape e;
+    int start, end;
+  } cases[] = {
+      {{{3, 1300}, 40, 1400}, 10, 170},   // steep edges above the centre
+      {{{3, 1300}, 40, 1400}, 190, 350},  // and below it
+      {{{3, 1500}, 700, 1600}, 100, 80},  // reflex, every row of the surface
+      {{{-200, 1300}, 900, 1300}, 45, 315},
+      {{{3, 1300}, 20000, 1400}, 1, 179},  // bounds beyond the stepper's reach
+      {{{3, 1300}, 20000, 1400}, 181, 359},
+  };
+  CurveScratch scratch;
+  for (const bool thick : {false, true}) {
+    for (const auto& [e, start, end] : cases) {
+      brix::test::fresh_screen(kTallWidth, kTallHeight);
+      const ArcAngles angles = normalize_angles(start, end);
+      const AngleSector sector(angles, e.rx, e.ry);
+      const Pen pen{1, 0xFFFF, thick, WriteMode::Copy};
+      const Brush brush = make_brush({0xFF, 0x81, 0xFF, 0x81, 0xFF, 0x81, 0xFF, 0x81}, 2);
+      fill_and_stroke_ellipse(e, &sector, brush, pen, Canvas{state().surface, clip}, scratch);
+      ASSERT_EQ(wrong_sector_pixels(e, angles, pen, brush, clip), 0)
+          << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ',' << e.ry
+          << " angles " << start << ' ' << end << (thick ? " thick" : "");
     }
-    ASSERT_EQ(wrong, 0) << "centre " << e.centre.x << ',' << e.centre.y << " radii " << e.rx << ','
-                        << e.ry << " angles " << start << ' ' << end << (pen.thick ? " thick" : "");
   }
 }
 

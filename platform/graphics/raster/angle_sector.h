@@ -51,6 +51,41 @@ class EdgeStepper {
   static constexpr int kSyncRows = 1024;
 
   EdgeStepper(double a, double b, int64_t up);
+  // The bounds of the next n rows, out(i, bound) taking row i's: n calls of next(), in runs of
+  // rows on one side of the centre row between resynchronisations, which step by one amount,
+  // with the state in locals that stores through out cannot reach.
+  template <typename Out>
+  void step_rows(int64_t n, Out out) {
+    int64_t i = 0;
+    while (i < n && stepped_) {
+      const bool above = up_ > 0;
+      int64_t run = std::min<int64_t>(n - i, kSyncRows - rows_since_sync_);
+      if (above) run = std::min(run, up_);
+      const int64_t step = above ? step_above_ : step_below_, up = up_ + i, end = i + run;
+      int64_t acc = acc_;
+      // Row i lies up - i rows above the centre; near a whole pixel it asks the rule.
+      const auto near_whole = [](int64_t a) {
+        return ((a + kAmbiguous) & kFractionMask) < 2 * kAmbiguous;
+      };
+      if (b_ > 0) {
+        for (; i < end; ++i, acc += step) {
+          out(i,
+              near_whole(acc) ? exact(up - i) : HalfRow{HalfRow::kFarLeft, acc >> kFractionBits});
+        }
+      } else {
+        for (; i < end; ++i, acc += step) {
+          out(i, near_whole(acc) ? exact(up - i)
+                                 : HalfRow{(acc >> kFractionBits) + 1, HalfRow::kFarRight});
+        }
+      }
+      acc_ = acc;
+      up_ -= run;
+      rows_since_sync_ += static_cast<int>(run);
+      if (rows_since_sync_ == kSyncRows) sync();
+    }
+    for (; i < n; ++i) out(i, next());
+  }
+
   // The current row's bound; then moves one row down.
   HalfRow next() {
     HalfRow h;
@@ -106,7 +141,11 @@ class AngleSector {
   class Rows {
    public:
     Rows(const AngleSector& s, int64_t up);
-    SectorRow next() { return {start_.next(), end_.next()}; }
+    // The next n rows into out[0..n), one edge at a time.
+    void next_rows(SectorRow* out, int64_t n) {
+      start_.step_rows(n, [out](int64_t i, const HalfRow& h) { out[i].start = h; });
+      end_.step_rows(n, [out](int64_t i, const HalfRow& h) { out[i].end = h; });
+    }
 
    private:
     EdgeStepper start_, end_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/raster/angle_sector.h"
 #include "platform/graphics/raster/edge_crossing.h"
 
 namespace brix::gfx {
@@ -18,9 +19,10 @@ struct PolygonScratch {
 };
 
 // Half widths of the rows of a round shape: its outline's outer and inner ellipses and its
-// inside.
+// inside; and a sector's share of each row.
 struct CurveScratch {
   std::vector<int64_t> outer, inner, inside;
+  std::vector<SectorRow> wedge;
 };
 
 struct RasterScratch {

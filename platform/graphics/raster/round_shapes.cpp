@@ -14,16 +14,56 @@ namespace brix::gfx {
 namespace {
 
 // Calls paint(y, with_sector, part) for the rows y0..y1 of a shape centred on row cy: part is
-// the row's share of the sector's wedge, stepped from row to row, and with_sector says at
-// compile time whether there is one.
+// the row's share of the sector's wedge and with_sector says at compile time whether there is
+// one. The wedge's rows are stepped first, into `wedge`, in a loop of their own: the painting
+// loop then keeps its values in registers instead of the steppers' state in memory.
 template <typename Paint>
-void for_each_row(const AngleSector* sector, int64_t cy, int64_t y0, int64_t y1, Paint paint) {
+void for_each_row(const AngleSector* sector, int64_t cy, int64_t y0, int64_t y1,
+                  std::vector<SectorRow>& wedge, Paint paint) {
   if (sector == nullptr) {
     for (int64_t y = y0; y <= y1; ++y) paint(y, std::false_type{}, SectorRow{});
     return;
   }
-  AngleSector::Rows rows = sector->rows_from(cy - y0);
-  for (int64_t y = y0; y <= y1; ++y) paint(y, std::true_type{}, rows.next());
+  wedge.resize(static_cast<size_t>(y1 - y0 + 1));
+  sector->rows_from(cy - y0).next_rows(wedge.data(), y1 - y0 + 1);
+  const SectorRow* part = wedge.data();
+  for (int64_t y = y0; y <= y1; ++y) paint(y, std::true_type{}, *part++);
+}
+
+// A colour as the patterns the run stores write, worked out once a shape.
+struct RunColor {
+  using Bytes16 = uint8_t __attribute__((vector_size(16)));
+  explicit RunColor(uint8_t c) : byte(c), word(0x0101010101010101ull * c), wide(Bytes16{} + c) {}
+  uint8_t byte;
+  uint64_t word;
+  Bytes16 wide;
+};
+
+// n >= 1 pixels of one colour, without a call for the widths a round shape has: at most two
+// overlapping stores of a power-of-two width below 16 pixels, 16-byte stores above (the last
+// overlapping). Runs of one and two, most of an outline's, take the first branch.
+inline void put_run(uint8_t* p, size_t n, const RunColor& c) {
+  if (n <= 2) {
+    p[0] = c.byte;
+    p[n - 1] = c.byte;
+  } else if (n < 16) {
+    if (n <= 4) {
+      std::memcpy(p, &c.word, 2);
+      std::memcpy(p + n - 2, &c.word, 2);
+    } else if (n <= 8) {
+      std::memcpy(p, &c.word, 4);
+      std::memcpy(p + n - 4, &c.word, 4);
+    } else {
+      std::memcpy(p, &c.word, 8);
+      std::memcpy(p + n - 8, &c.word, 8);
+    }
+  } else if (n > 512) {
+    std::memset(p, c.byte, n);
+  } else {
+    uint8_t* const last = p + n - 16;
+    for (; p < last; p += 16) std::memcpy(p, &c.wide, 16);
+    std::memcpy(last, &c.wide, 16);
+  }
 }
 
 // The outline pixels of each row: |x| in [lo, hi], hi < 0 when the row has none. Thin
@@ -94,34 +134,44 @@ void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_
 
 // Copies the pixels of [lo, hi] (relative to the centre column cx) that lie in [a, b].
 [[gnu::always_inline]] inline void copy_part(uint8_t* row, int64_t cx, int64_t lo, int64_t hi,
-                                             int64_t a, int64_t b, uint8_t color) {
+                                             int64_t a, int64_t b, const RunColor& color) {
   lo = std::max(lo, a);
   hi = std::min(hi, b);
-  if (lo <= hi) {
-    write_run(row, static_cast<int>(cx + lo), static_cast<int>(cx + hi), color, WriteMode::Copy);
-  }
+  if (lo <= hi) put_run(row + cx + lo, static_cast<size_t>(hi - lo + 1), color);
 }
 
 // Paints one row, within the clip and the sector's part of the row (every column when there
 // is no sector): the inside |x| <= w with the brush (none when w < 0), then the outline
 // lo <= |x| <= hi with the pen colour (none when hi < 0). Relative to the centre column cx.
-template <bool WithSector>
+// Solid says at compile time that the brush is the one colour fill.
+template <bool WithSector, bool Solid>
 [[gnu::always_inline]] inline void paint_row(uint8_t* row, int screen_y, int64_t cx, int64_t w,
-                                             const Brush* brush, int64_t lo, int64_t hi,
-                                             uint8_t color, const AngleSector* sector,
-                                             const SectorRow& part, const ClipRect& clip) {
+                                             const Brush* brush, const RunColor& fill, int64_t lo,
+                                             int64_t hi, const RunColor& color,
+                                             const AngleSector* sector, const SectorRow& part,
+                                             const ClipRect& clip) {
   const int64_t reach = std::max(w, hi);
   const int64_t xmin = std::max<int64_t>(-reach, clip.x0 - cx);
   const int64_t xmax = std::min<int64_t>(reach, clip.x1 - cx);
   if (xmin > xmax) return;
-  ColumnRange ranges[2] = {{xmin, xmax}, {0, -1}};
-  const int n = WithSector ? sector->ranges(part, xmin, xmax, ranges) : 1;
+  ColumnRange ranges[2];
+  int n = 1;
+  if constexpr (WithSector) {
+    n = sector->ranges(part, xmin, xmax, ranges);
+  } else {
+    ranges[0] = {xmin, xmax};
+  }
   for (int i = 0; i < n; ++i) {
     const int64_t a = ranges[i].lo, b = ranges[i].hi;
     if (w >= 0) {
       const int64_t f0 = std::max(a, -w), f1 = std::min(b, w);
       if (f0 <= f1) {
-        fill_row_span(row, screen_y, static_cast<int>(cx + f0), static_cast<int>(cx + f1), *brush);
+        if constexpr (Solid) {
+          put_run(row + cx + f0, static_cast<size_t>(f1 - f0 + 1), fill);
+        } else {
+          fill_row_span(row, screen_y, static_cast<int>(cx + f0), static_cast<int>(cx + f1),
+                        *brush);
+        }
       }
     }
     if (hi >= 0 && lo == 0) {
@@ -338,15 +388,16 @@ void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen&
     stroke_unclipped(e, outline, reach, pen.color, canvas.surface);
     return;
   }
+  const RunColor color(pen.color);
   const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
     const int64_t d = y < e.centre.y ? e.centre.y - y : y - e.centre.y;
     int64_t lo, hi;
     outline.row(d, lo, hi);
     if (hi < 0) return;
-    paint_row<with_sector>(canvas.surface.row(static_cast<int>(y)), static_cast<int>(y), e.centre.x,
-                           -1, nullptr, lo, hi, pen.color, sector, part, clip);
+    paint_row<with_sector, true>(canvas.surface.row(static_cast<int>(y)), static_cast<int>(y),
+                                 e.centre.x, -1, nullptr, color, lo, hi, color, sector, part, clip);
   };
-  for_each_row(sector, e.centre.y, y0, y1, paint);
+  for_each_row(sector, e.centre.y, y0, y1, scratch.wedge, paint);
 }
 
 void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Brush& brush,
@@ -368,21 +419,31 @@ void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, c
   // What every row reads, in locals: the pixel stores may alias anything reached by reference,
   // which would have every row load it again.
   const int64_t cx = e.centre.x, cy = e.centre.y;
-  const uint8_t color = pen.color;
+  const RunColor color(pen.color);
   const ClipRect row_clip = clip;
   const Brush row_brush = brush;
   uint8_t* const pixels = canvas.surface.pixels.data();
   const size_t stride = static_cast<size_t>(canvas.surface.width);
-  const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
-    const int64_t d = y < cy ? cy - y : y - cy;
-    int64_t lo, hi;
-    outline.row(d, lo, hi);
-    // The outline covers the inside from lo outwards: fill only what it leaves.
-    const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
-    paint_row<with_sector>(pixels + static_cast<size_t>(y) * stride, static_cast<int>(y), cx, w,
-                           &row_brush, lo, hi, color, sector, part, row_clip);
+  const int solid = solid_color(brush);
+  const RunColor fill(static_cast<uint8_t>(solid));
+  const auto paint_all = [&](auto is_solid) {
+    const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
+      const int64_t d = y < cy ? cy - y : y - cy;
+      int64_t lo, hi;
+      outline.row(d, lo, hi);
+      // The outline covers the inside from lo outwards: fill only what it leaves.
+      const int64_t w = hi < 0 ? inside[d - d_lo] : std::min(inside[d - d_lo], lo - 1);
+      paint_row<with_sector, is_solid>(pixels + static_cast<size_t>(y) * stride,
+                                       static_cast<int>(y), cx, w, &row_brush, fill, lo, hi, color,
+                                       sector, part, row_clip);
+    };
+    for_each_row(sector, cy, y0, y1, scratch.wedge, paint);
   };
-  for_each_row(sector, cy, y0, y1, paint);
+  if (solid >= 0) {
+    paint_all(std::true_type{});
+  } else {
+    paint_all(std::false_type{});
+  }
 }
 
 }  // namespace brix::gfx
