@@ -75,9 +75,17 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 }
 
 void circle(int x, int y, int radius) {
-  const Canvas canvas = start_drawing_call();
-  stroke_ellipse(shape_at(x, y, radius, aspect_y_radius(radius)), nullptr, curve_pen(), canvas,
-                 state().raster_scratch.curve);
+  State& s = state();
+  const Canvas canvas = start_drawing_call(s);
+  const EllipseShape e = shape_at(x, y, radius, aspect_y_radius(radius));
+  const Pen pen = curve_pen();
+  // Most circles: square pixels, a thin pen, every pixel on the canvas; nothing else to set up.
+  if (e.ry == e.rx && !pen.thick && circle_inside(e.centre, e.rx, canvas.clip)) {
+    stroke_circle_inside(canvas.surface.row(static_cast<int>(e.centre.y)) + e.centre.x, e.rx,
+                         canvas.surface.width, pen.color);
+    return;
+  }
+  stroke_ellipse(e, nullptr, pen, canvas, s.raster_scratch.curve);
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {

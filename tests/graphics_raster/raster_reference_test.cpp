@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <graphics.h>
 #include "platform/graphics/raster/ellipse_profile.h"
 #include "platform/graphics/raster/line_kernel.h"
 #include "platform/graphics/raster/polygon_fill.h"
@@ -307,6 +308,41 @@ TEST(RoundShapes, CirclesMatchThePerPixelRule) {
         }
       }
       ASSERT_EQ(wrong, 0) << "radius " << r << " centre " << centre.x << ',' << centre.y;
+    }
+  }
+}
+
+// The public call takes circles that fit the viewport a short way: circles that just fit it,
+// and those a pixel over an edge, thin and thick, with clipping on and off.
+TEST(RoundShapes, PublicCirclesAtTheViewportEdgesMatchThePerPixelRule) {
+  constexpr int kLeft = 3, kTop = 2, kRight = 30, kBottom = 25;
+  for (const int clip_on : {1, 0}) {
+    const ClipRect clip =
+        clip_on ? ClipRect{kLeft, kTop, kRight, kBottom} : ClipRect{0, 0, kWidth - 1, kHeight - 1};
+    for (const bool thick : {false, true}) {
+      for (const int r : {0, 1, 4, 9}) {
+        const int xs[] = {r - 1, r, kRight - kLeft - r, kRight - kLeft - r + 1};
+        const int ys[] = {r - 1, r, kBottom - kTop - r, kBottom - kTop - r + 1};
+        for (const int x : xs) {
+          for (const int y : ys) {
+            brix::test::fresh_screen(kWidth, kHeight);
+            setviewport(kLeft, kTop, kRight, kBottom, clip_on);
+            setcolor(1);
+            setlinestyle(SOLID_LINE, 0, thick ? THICK_WIDTH : NORM_WIDTH);
+            circle(x, y, r);
+            int wrong = 0;
+            for (int sy = 0; sy < kHeight; ++sy) {
+              for (int sx = 0; sx < kWidth; ++sx) {
+                const bool want = clip.contains(sx, sy) &&
+                                  on_outline(r, r, thick, sx - (x + kLeft), sy - (y + kTop));
+                wrong += (state().surface.row(sy)[sx] == 1) != want ? 1 : 0;
+              }
+            }
+            ASSERT_EQ(wrong, 0) << "radius " << r << " at " << x << ',' << y
+                                << (thick ? " thick" : "") << (clip_on ? "" : " unclipped");
+          }
+        }
+      }
     }
   }
 }

@@ -242,16 +242,13 @@ void stroke_thin_circle(const EllipseShape& e, uint8_t color, const Canvas& canv
                         bool unclipped) {
   const ptrdiff_t stride = canvas.surface.width;
   uint8_t* const pixels = canvas.surface.pixels.data();
-  // The centre's index, which lies off the surface with the centre; only pixels inside are stored.
-  const ptrdiff_t centre = e.centre.y * stride + e.centre.x;
   if (unclipped) {
-    uint8_t* const c = pixels + centre;
-    step_circle_octant(e.rx, stride, [&](int64_t x, int64_t y, ptrdiff_t xs, ptrdiff_t ys) {
-      c[-ys - x] = c[-ys + x] = c[ys - x] = c[ys + x] = color;
-      c[-xs - y] = c[-xs + y] = c[xs - y] = c[xs + y] = color;
-    });
+    stroke_circle_inside(canvas.surface.row(static_cast<int>(e.centre.y)) + e.centre.x, e.rx,
+                         stride, color);
     return;
   }
+  // The centre's index, which lies off the surface with the centre; only pixels inside are stored.
+  const ptrdiff_t centre = e.centre.y * stride + e.centre.x;
   // Column and row of each pixel from the clip's corner: inside when both are within its size.
   const ClipRect& clip = canvas.clip;
   const int64_t cx = e.centre.x - clip.x0, cy = e.centre.y - clip.y0;
@@ -307,17 +304,16 @@ void stroke_thin_clipped(const EllipseShape& e, uint8_t color, const Canvas& can
 
 }  // namespace
 
+void stroke_circle_inside(uint8_t* centre, int64_t r, ptrdiff_t stride, uint8_t color) {
+  step_circle_octant(r, stride, [&](int64_t x, int64_t y, ptrdiff_t xs, ptrdiff_t ys) {
+    centre[-ys - x] = centre[-ys + x] = centre[ys - x] = centre[ys + x] = color;
+    centre[-xs - y] = centre[-xs + y] = centre[xs - y] = centre[xs + y] = color;
+  });
+}
+
 void stroke_ellipse(const EllipseShape& e, const AngleSector* sector, const Pen& pen,
                     const Canvas& canvas, CurveScratch& scratch) {
   const ClipRect& clip = canvas.clip;
-  // The common circle, thin and wholly inside the clip, before anything the others need.
-  const int64_t r = e.rx;
-  if (sector == nullptr && !pen.thick && e.ry == r && r >= 0 && r <= kMaxNarrowRadius &&
-      e.centre.x - r >= clip.x0 && e.centre.x + r <= clip.x1 && e.centre.y - r >= clip.y0 &&
-      e.centre.y + r <= clip.y1) {
-    stroke_thin_circle(e, pen.color, canvas, true);
-    return;
-  }
   Outline outline(e, pen.thick);
   int64_t y0, y1;
   if (!clipped_rows(e, outline.reach(), sector, clip, y0, y1)) return;
