@@ -29,26 +29,110 @@ bool storable(const ImageRect& r) {
   return r.width <= kMaxSide && r.height <= kMaxSide;
 }
 
-// The one place where put operations meet pixels: n pixels of src onto dst.
+template <typename T>
+T load(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+template <typename T>
+void store(uint8_t* p, T v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// The one place where put operations meet pixels: a piece of the frame and of the image, any
+// unsigned or vector type of bytes.
+template <int Op, typename T>
+T combine([[maybe_unused]] T dst, T src) {
+  if constexpr (Op == COPY_PUT) return src;
+  if constexpr (Op == XOR_PUT) return static_cast<T>(dst ^ src);
+  if constexpr (Op == OR_PUT) return static_cast<T>(dst | src);
+  if constexpr (Op == AND_PUT) return static_cast<T>(dst & src);
+  if constexpr (Op == NOT_PUT) return static_cast<T>(~src);
+}
+
+// Sixteen bytes as one unaligned vector load or store.
+using Chunk = uint8_t __attribute__((vector_size(16)));
+
+// How a row of n pixels is put, chosen once per call from n: images are mostly a few dozen
+// pixels wide, too narrow for a call to memcpy or a byte loop to pay off. Pieces may overlap;
+// each is read before any is written, so the operations that read the frame see it unchanged.
+enum class RowKernel { Pair1, Pair2, Pair4, Pair8, Chunks, Memcpy };
+
+RowKernel row_kernel(size_t n, int op) {
+  if (n <= 2) return RowKernel::Pair1;
+  if (n <= 4) return RowKernel::Pair2;
+  if (n <= 8) return RowKernel::Pair4;
+  if (n <= 16) return RowKernel::Pair8;
+  return op == COPY_PUT && n > 64 ? RowKernel::Memcpy : RowKernel::Chunks;
+}
+
+// n = sizeof(T) .. 2 sizeof(T) pixels as a first and a last piece.
+template <int Op, typename T>
+void put_pair(uint8_t* dst, const uint8_t* src, size_t n) {
+  const size_t k = n - sizeof(T);
+  const T first = combine<Op>(load<T>(dst), load<T>(src));
+  const T last = combine<Op>(load<T>(dst + k), load<T>(src + k));
+  store(dst, first);
+  store(dst + k, last);
+}
+
+// n > 16 pixels as whole chunks and a last chunk that ends with the row.
 template <int Op>
-inline void put_span(uint8_t* dst, const uint8_t* src, size_t n) {
-  if constexpr (Op == COPY_PUT) {
-    std::memcpy(dst, src, n);  // the image is the program's memory, never the frame
-  } else {
-    for (size_t i = 0; i < n; ++i) {
-      if constexpr (Op == XOR_PUT) dst[i] ^= src[i];
-      if constexpr (Op == OR_PUT) dst[i] |= src[i];
-      if constexpr (Op == AND_PUT) dst[i] &= src[i];
-      if constexpr (Op == NOT_PUT) dst[i] = static_cast<uint8_t>(~src[i]);
+void put_chunks(uint8_t* dst, const uint8_t* src, size_t n) {
+  const size_t k = n - sizeof(Chunk);
+  const Chunk last = combine<Op>(load<Chunk>(dst + k), load<Chunk>(src + k));
+  for (size_t i = 0; i < k; i += sizeof(Chunk)) {
+    store(dst + i, combine<Op>(load<Chunk>(dst + i), load<Chunk>(src + i)));
+  }
+  store(dst + k, last);
+}
+
+template <int Op, RowKernel K>
+void put_span(uint8_t* dst, const uint8_t* src, size_t n) {
+  if constexpr (K == RowKernel::Pair1) put_pair<Op, uint8_t>(dst, src, n);
+  if constexpr (K == RowKernel::Pair2) put_pair<Op, uint16_t>(dst, src, n);
+  if constexpr (K == RowKernel::Pair4) put_pair<Op, uint32_t>(dst, src, n);
+  if constexpr (K == RowKernel::Pair8) put_pair<Op, uint64_t>(dst, src, n);
+  if constexpr (K == RowKernel::Chunks) put_chunks<Op>(dst, src, n);
+  if constexpr (K == RowKernel::Memcpy) std::memcpy(dst, src, n);  // the image is never the frame
+}
+
+// Rows of the image onto rows of the surface. A put seldom finds its rows in the first-level
+// cache, and a store asks for its line only once it retires; the operations that do not read
+// the frame ask for a row's first and last lines (all of a narrow row's) before writing, so
+// that the rows' lines arrive together, as they do for the operations that read.
+template <int Op, RowKernel K>
+void put_rows(uint8_t* dst, size_t dst_stride, const uint8_t* src, size_t src_stride, size_t n,
+              size_t rows) {
+  constexpr bool kAskFirst = (Op == COPY_PUT || Op == NOT_PUT) && K != RowKernel::Memcpy;
+  for (size_t r = 0; r < rows; ++r, dst += dst_stride, src += src_stride) {
+    if constexpr (kAskFirst) {
+      __builtin_prefetch(dst, 1);
+      __builtin_prefetch(dst + n - 1, 1);
     }
+    put_span<Op, K>(dst, src, n);
   }
 }
 
-// Rows of the image onto rows of the surface, the operation chosen once.
 template <int Op>
 void put_rows(uint8_t* dst, size_t dst_stride, const uint8_t* src, size_t src_stride, size_t n,
               size_t rows) {
-  for (size_t r = 0; r < rows; ++r, dst += dst_stride, src += src_stride) put_span<Op>(dst, src, n);
+  switch (row_kernel(n, Op)) {
+    case RowKernel::Pair1:
+      return put_rows<Op, RowKernel::Pair1>(dst, dst_stride, src, src_stride, n, rows);
+    case RowKernel::Pair2:
+      return put_rows<Op, RowKernel::Pair2>(dst, dst_stride, src, src_stride, n, rows);
+    case RowKernel::Pair4:
+      return put_rows<Op, RowKernel::Pair4>(dst, dst_stride, src, src_stride, n, rows);
+    case RowKernel::Pair8:
+      return put_rows<Op, RowKernel::Pair8>(dst, dst_stride, src, src_stride, n, rows);
+    case RowKernel::Chunks:
+      return put_rows<Op, RowKernel::Chunks>(dst, dst_stride, src, src_stride, n, rows);
+    case RowKernel::Memcpy:
+      return put_rows<Op, RowKernel::Memcpy>(dst, dst_stride, src, src_stride, n, rows);
+  }
 }
 
 }  // namespace

@@ -15,12 +15,31 @@ int saturating_add(int a, int b) {
   return static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
 }
 
-void stroke_relative(int x0, int y0, int x1, int y1) {
+// Any line with any pen, the canvas and the pen built from the settings.
+[[gnu::noinline]] void stroke_relative_any(int x0, int y0, int x1, int y1) {
   State& s = state();
   const Canvas canvas = start_drawing_call(s);
   const Viewport& v = s.viewport;
-  stroke_segment({int64_t{x0} + v.left, int64_t{y0} + v.top},
-                 {int64_t{x1} + v.left, int64_t{y1} + v.top}, line_pen(), canvas);
+  stroke_any_segment({int64_t{x0} + v.left, int64_t{y0} + v.top},
+                     {int64_t{x1} + v.left, int64_t{y1} + v.top}, line_pen(), canvas, {});
+}
+
+// The common short line, solid, thin and copied, is told from the settings themselves and
+// drawn before a pen or canvas is built: a line of a few pixels costs little more than its
+// setup.
+void stroke_relative(int x0, int y0, int x1, int y1) {
+  State& s = state();
+  if (s.line_style == SOLID_LINE && s.thickness == NORM_WIDTH && s.write_mode == COPY_PUT &&
+      s.initialized) {
+    const Viewport& v = s.viewport;
+    if (draw_short_solid_line(s.surface, {int64_t{x0} + v.left, int64_t{y0} + v.top},
+                              {int64_t{x1} + v.left, int64_t{y1} + v.top},
+                              static_cast<uint8_t>(s.color), active_clip(s))) {
+      mark_frame_changed(s);
+      return;
+    }
+  }
+  stroke_relative_any(x0, y0, x1, y1);
 }
 
 }  // namespace

@@ -81,6 +81,55 @@ TEST(Image, EachOperationByItsBytes) {
   }
 }
 
+// Every row width a put may meet, whole or cut by the viewport on either side, by every
+// operation: each pixel inside the viewport and the image is the operation of the two, every
+// other pixel keeps the background.
+TEST(Image, EveryWidthAndOperationPixelByPixel) {
+  constexpr int kSurfaceWidth = 160, kSurfaceHeight = 3, kLeft = 8, kRight = 151;
+  const auto background = [](int x, int y) { return static_cast<uint8_t>(x * 13 + y * 101 + 5); };
+  const auto source = [](int x, int y) { return static_cast<uint8_t>(x * 29 + y * 71 + 200); };
+  const auto apply = [](int op, uint8_t b, uint8_t s) {
+    switch (op) {
+      case COPY_PUT:
+        return s;
+      case XOR_PUT:
+        return static_cast<uint8_t>(b ^ s);
+      case OR_PUT:
+        return static_cast<uint8_t>(b | s);
+      case AND_PUT:
+        return static_cast<uint8_t>(b & s);
+      default:
+        return static_cast<uint8_t>(~s);
+    }
+  };
+  for (int op = COPY_PUT; op <= NOT_PUT; ++op) {
+    for (int width = 1; width <= 140; ++width) {
+      std::vector<uint8_t> pixels(static_cast<size_t>(width) * 2);
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y * width + x)] = source(x, y);
+      const std::vector<uint8_t> img = image(width, 2, pixels);
+      // Inside the viewport, cut at its left edge, and cut at its right edge.
+      for (int at : {3, -5, kRight - kLeft - width + 7}) {
+        brix::test::fresh_screen(kSurfaceWidth, kSurfaceHeight);
+        for (int y = 0; y < kSurfaceHeight; ++y)
+          for (int x = 0; x < kSurfaceWidth; ++x) state().surface.row(y)[x] = background(x, y);
+        setviewport(kLeft, 0, kRight, kSurfaceHeight - 1, 1);
+        putimage(at, 1, img.data(), op);
+        for (int y = 0; y < kSurfaceHeight; ++y) {
+          for (int x = 0; x < kSurfaceWidth; ++x) {
+            const int ix = x - kLeft - at, iy = y - 1;
+            const bool covered = x >= kLeft && x <= kRight && ix >= 0 && ix < width && iy >= 0;
+            const uint8_t expected =
+                covered ? apply(op, background(x, y), source(ix, iy)) : background(x, y);
+            ASSERT_EQ(state().surface.row(y)[x], expected)
+                << "op " << op << " width " << width << " at " << at << " pixel " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Image, XorTwiceRestoresTheBackground) {
   brix::test::fresh_screen(16, 16);
   for (size_t i = 0; i < state().surface.pixels.size(); ++i)

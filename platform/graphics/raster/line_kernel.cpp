@@ -1,6 +1,7 @@
 #include "platform/graphics/raster/line_kernel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/graphics/raster/wide_math.h"
 

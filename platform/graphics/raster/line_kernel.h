@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "platform/graphics/raster/clip.h"
 #include "platform/graphics/raster/pen.h"
@@ -22,25 +21,30 @@ struct SegmentEnds {
 constexpr int64_t kMaxShortMajor = 32;
 
 // The common short line: solid, copied, both ends inside the clip and at most kMaxShortMajor
-// long, drawn inline by the carry stepper from its lower end (every solid line runs upwards,
-// and a line and its reverse cover the same pixels). False, drawing nothing, for any other.
+// long, drawn inline by the carry stepper from p (a line and its reverse cover the same
+// pixels). False, drawing nothing, for any other. Its setup has no branch on the line's
+// direction or slope, which random lines would mispredict: the choices are masks.
 inline bool draw_short_solid_line(Surface& surface, ScreenPoint p, ScreenPoint q, uint8_t color,
                                   const ClipRect& clip) {
   if (!clip.contains(p.x, p.y) || !clip.contains(q.x, q.y)) return false;
-  if (q.y > p.y) std::swap(p, q);
   const int64_t dx = q.x - p.x, dy = q.y - p.y;
   const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-  const bool x_major = adx >= ady;
-  const int64_t dmaj = x_major ? adx : ady, dmin = x_major ? ady : adx;
+  const int64_t x_major = -static_cast<int64_t>(adx >= ady);  // all ones when x is the major axis
+  const auto pick = [x_major](int64_t if_x, int64_t if_y) {
+    return if_y ^ ((if_x ^ if_y) & x_major);
+  };
+  const int64_t dmaj = pick(adx, ady), dmin = pick(ady, adx);
   if (dmaj > kMaxShortMajor) return false;
-  const int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1, stride = surface.width;
-  const int64_t major_step = x_major ? sx : sy * stride, minor_step = x_major ? sy * stride : sx;
-  const int64_t two_maj = dmaj > 0 ? 2 * dmaj : 1, two_min = 2 * dmin;  // a dot has no slope
-  // Step i's minor offset is floor((2 i dmin + bias) / (2 dmaj)); the bias differs by one
-  // between the two directions of the major axis so that a line and its reverse agree.
-  int64_t r = (x_major ? sx : sy) > 0 ? dmaj : dmaj - 1;
+  const int64_t stride = surface.width;
+  // One pixel along x and one row along y, each in the direction of q.
+  const int64_t sx = (dx >> 63) | 1, sy_stride = ((dy >> 63) | 1) * stride;
+  const int64_t major_step = pick(sx, sy_stride), minor_step = pick(sy_stride, sx);
+  const int64_t two_maj = 2 * dmaj + (dmaj == 0), two_min = 2 * dmin;  // a dot has no slope
+  // Step i's minor offset is floor((2 i dmin + bias) / (2 dmaj)); the bias is one less when
+  // the major axis runs backwards, so that a line and its reverse agree.
+  int64_t r = dmaj + (pick(dx, dy) >> 63);
   uint8_t* px = surface.pixels.data() + p.y * stride + p.x;
-  for (int64_t i = 0; i <= dmaj; ++i) {
+  for (int64_t n = dmaj; n >= 0; --n) {
     *px = color;
     // The carry as a sign mask: the compiler cannot turn it back into a branch, which the
     // slope's bit pattern would predict badly.
