@@ -183,6 +183,33 @@ template <bool WithSector, bool Solid>
   }
 }
 
+// The same for a thin outline over a solid fill, whose row is one stretch from -hi to hi: the
+// pen from lo outwards, the fill colour between. hi >= 0.
+template <bool WithSector>
+[[gnu::always_inline]] inline void paint_thin_solid_row(
+    uint8_t* row, int64_t cx, int64_t lo, int64_t hi, const RunColor& fill, const RunColor& pen,
+    const AngleSector* sector, const SectorRow& part, const ClipRect& clip) {
+  const int64_t xmin = std::max<int64_t>(-hi, clip.x0 - cx);
+  const int64_t xmax = std::min<int64_t>(hi, clip.x1 - cx);
+  if (xmin > xmax) return;
+  ColumnRange ranges[2];
+  int n = 1;
+  if constexpr (WithSector) {
+    n = sector->ranges(part, xmin, xmax, ranges);
+  } else {
+    ranges[0] = {xmin, xmax};
+  }
+  for (int i = 0; i < n; ++i) {
+    const int64_t a = ranges[i].lo, b = ranges[i].hi;
+    const int64_t left_end = std::min(b, -lo), right_start = std::max(a, lo);
+    const int64_t f0 = std::max(a, 1 - lo), f1 = std::min(b, lo - 1);
+    if (a <= left_end) put_run(row + cx + a, static_cast<size_t>(left_end - a + 1), pen);
+    if (f0 <= f1) put_run(row + cx + f0, static_cast<size_t>(f1 - f0 + 1), fill);
+    if (right_start <= b)
+      put_run(row + cx + right_start, static_cast<size_t>(b - right_start + 1), pen);
+  }
+}
+
 // Stores Width bytes of the colour pattern at offset `at` of each of four runs.
 template <size_t Width>
 inline void store_four(uint8_t* p0, uint8_t* p1, uint8_t* p2, uint8_t* p3, size_t at,
@@ -439,7 +466,18 @@ void fill_and_stroke_ellipse(const EllipseShape& e, const AngleSector* sector, c
     };
     for_each_row(sector, cy, y0, y1, scratch.wedge, paint);
   };
-  if (solid >= 0) {
+  if (solid >= 0 && !pen.thick) {
+    // The common slice: its rows have no gap between outline and inside.
+    const auto paint = [&](int64_t y, auto with_sector, const SectorRow& part) {
+      const int64_t d = y < cy ? cy - y : y - cy;
+      int64_t lo, hi;
+      outline.row(d, lo, hi);
+      if (hi < 0) return;
+      paint_thin_solid_row<with_sector>(pixels + static_cast<size_t>(y) * stride, cx, lo, hi, fill,
+                                        color, sector, part, row_clip);
+    };
+    for_each_row(sector, cy, y0, y1, scratch.wedge, paint);
+  } else if (solid >= 0) {
     paint_all(std::true_type{});
   } else {
     paint_all(std::false_type{});
