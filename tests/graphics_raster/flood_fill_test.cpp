@@ -176,5 +176,31 @@ TEST(FloodFill, RandomScreensMatchThePixelReference) {
   }
 }
 
+// Rows are searched for the border a word at a time: a border pixel at every place in the first
+// and last sixteen of a run, in colours that differ from it by one bit, high or low.
+TEST(FloodFill, BorderFoundWhereverItLiesInARow) {
+  const char solid[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  for (const uint8_t border : {0x01, 0x80, 0xFF}) {
+    for (const uint8_t flip : {0x01, 0x80}) {
+      for (int k = 0; k < 40; ++k) {
+        const int w = 40;
+        start_surface(w, 2);
+        std::vector<uint8_t>& px = state().surface.pixels;
+        std::fill(px.begin(), px.end(), static_cast<uint8_t>(border ^ flip));
+        px[static_cast<size_t>(k)] = border;
+        px[static_cast<size_t>(w + (k * 7) % w)] = border;
+        set_test_viewport(0, 0, w - 1, 1);
+        setfillpattern(solid, 0x42);
+        const int sx = k < w / 2 ? w - 1 : 0;
+        const std::vector<uint8_t> expected =
+            reference(px, w, {0, 0, w - 1, 1, true}, sx, 0, border, solid, 0x42);
+        floodfill(sx, 0, border);
+        ASSERT_EQ(px, expected) << "border " << int{border} << ", flip " << int{flip} << ", at "
+                                << k;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brix::gfx::test

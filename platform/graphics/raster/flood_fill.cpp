@@ -82,10 +82,27 @@ struct Span {
   int y, l, r;
 };
 
+constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+
+// One bit per byte of v: its top bit where the byte is zero, nothing elsewhere.
+inline uint64_t zero_bytes(uint64_t v) {
+  return ~(((v & kLowBits) + kLowBits) | v | kLowBits);
+}
+
+inline uint64_t load_word(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The bytes of a word read in memory order from its low end, as the word tests below need.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 class FloodFill {
  public:
   FloodFill(uint8_t border, const Brush& brush, const Canvas& canvas)
       : border_(border),
+        border_word_(uint64_t{border} * 0x0101010101010101ull),
         brush_(brush),
         surface_(canvas.surface),
         clip_(canvas.clip),
@@ -138,12 +155,22 @@ class FloodFill {
     }
   }
 
-  // The first x in [from, to] of the border colour, or to + 1. Runs are often short: a few
-  // bytes are looked at before the library search is worth its call.
+  // The first x in [from, to] of the border colour, or to + 1. Runs are often short: the
+  // first byte alone, then the first 16 as two words, before the library search is worth its
+  // call.
   int first_border(const uint8_t* row, int from, int to) const {
     int x = from;
-    for (const int near_end = std::min(to, from + 15); x <= near_end; ++x)
+    if (kLittleEndian && to - from >= 15) {
+      // A wall right at the start, as between narrow runs, costs one compare.
       if (row[x] == border_) return x;
+      for (const int end = from + 16; x < end; x += 8) {
+        if (const uint64_t hits = zero_bytes(load_word(row + x) ^ border_word_))
+          return x + std::countr_zero(hits) / 8;
+      }
+    } else {
+      for (const int near_end = std::min(to, from + 15); x <= near_end; ++x)
+        if (row[x] == border_) return x;
+    }
     if (x > to) return to + 1;
     const void* p = std::memchr(row + x, border_, static_cast<size_t>(to - x + 1));
     return p != nullptr ? static_cast<int>(static_cast<const uint8_t*>(p) - row) : to + 1;
@@ -152,14 +179,23 @@ class FloodFill {
   // The last x left of `before` (down to the clip edge) of the border colour, or clip x0 - 1.
   int last_border_before(const uint8_t* row, int before) const {
     int x = before - 1;
-    for (const int near_end = std::max(clip_.x0, before - 16); x >= near_end; --x)
+    if (kLittleEndian && x - clip_.x0 >= 15) {
       if (row[x] == border_) return x;
+      for (const int end = x - 16; x > end; x -= 8) {
+        if (const uint64_t hits = zero_bytes(load_word(row + x - 7) ^ border_word_))
+          return x - std::countl_zero(hits) / 8;
+      }
+    } else {
+      for (const int near_end = std::max(clip_.x0, before - 16); x >= near_end; --x)
+        if (row[x] == border_) return x;
+    }
     if (x < clip_.x0) return clip_.x0 - 1;
     const void* p = memrchr(row + clip_.x0, border_, static_cast<size_t>(x - clip_.x0 + 1));
     return p != nullptr ? static_cast<int>(static_cast<const uint8_t*>(p) - row) : clip_.x0 - 1;
   }
 
   uint8_t border_;
+  uint64_t border_word_;  // the border colour in every byte
   const Brush& brush_;
   Surface& surface_;
   ClipRect clip_;
