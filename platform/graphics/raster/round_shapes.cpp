@@ -140,6 +140,24 @@ void offset_range(int64_t cy, int64_t y0, int64_t y1, int64_t& d_lo, int64_t& d_
   if (lo <= hi) put_run(row + cx + lo, static_cast<size_t>(hi - lo + 1), color);
 }
 
+// The columns of a row reaching `reach` either side of column cx that lie in the clip and in
+// the sector's part of the row (all of them when there is no sector), relative to cx, in
+// `ranges`; how many ranges there are.
+template <bool WithSector>
+[[gnu::always_inline]] inline int visible_ranges(int64_t reach, int64_t cx,
+                                                 const AngleSector* sector, const SectorRow& part,
+                                                 const ClipRect& clip, ColumnRange (&ranges)[2]) {
+  const int64_t xmin = std::max<int64_t>(-reach, clip.x0 - cx);
+  const int64_t xmax = std::min<int64_t>(reach, clip.x1 - cx);
+  if (xmin > xmax) return 0;
+  if constexpr (WithSector) {
+    return sector->ranges(part, xmin, xmax, ranges);
+  } else {
+    ranges[0] = {xmin, xmax};
+    return 1;
+  }
+}
+
 // Paints one row, within the clip and the sector's part of the row (every column when there
 // is no sector): the inside |x| <= w with the brush (none when w < 0), then the outline
 // lo <= |x| <= hi with the pen colour (none when hi < 0). Relative to the centre column cx.
@@ -150,17 +168,8 @@ template <bool WithSector, bool Solid>
                                              int64_t hi, const RunColor& color,
                                              const AngleSector* sector, const SectorRow& part,
                                              const ClipRect& clip) {
-  const int64_t reach = std::max(w, hi);
-  const int64_t xmin = std::max<int64_t>(-reach, clip.x0 - cx);
-  const int64_t xmax = std::min<int64_t>(reach, clip.x1 - cx);
-  if (xmin > xmax) return;
   ColumnRange ranges[2];
-  int n = 1;
-  if constexpr (WithSector) {
-    n = sector->ranges(part, xmin, xmax, ranges);
-  } else {
-    ranges[0] = {xmin, xmax};
-  }
+  const int n = visible_ranges<WithSector>(std::max(w, hi), cx, sector, part, clip, ranges);
   for (int i = 0; i < n; ++i) {
     const int64_t a = ranges[i].lo, b = ranges[i].hi;
     if (w >= 0) {
@@ -189,16 +198,8 @@ template <bool WithSector>
 [[gnu::always_inline]] inline void paint_thin_solid_row(
     uint8_t* row, int64_t cx, int64_t lo, int64_t hi, const RunColor& fill, const RunColor& pen,
     const AngleSector* sector, const SectorRow& part, const ClipRect& clip) {
-  const int64_t xmin = std::max<int64_t>(-hi, clip.x0 - cx);
-  const int64_t xmax = std::min<int64_t>(hi, clip.x1 - cx);
-  if (xmin > xmax) return;
   ColumnRange ranges[2];
-  int n = 1;
-  if constexpr (WithSector) {
-    n = sector->ranges(part, xmin, xmax, ranges);
-  } else {
-    ranges[0] = {xmin, xmax};
-  }
+  const int n = visible_ranges<WithSector>(hi, cx, sector, part, clip, ranges);
   for (int i = 0; i < n; ++i) {
     const int64_t a = ranges[i].lo, b = ranges[i].hi;
     const int64_t left_end = std::min(b, -lo), right_start = std::max(a, lo);
