@@ -41,7 +41,7 @@ inline void fill_row_span(uint8_t* row, int y, int x0, int x1, const Brush& brus
   if (brush.row_uniform[tile_row]) {
     const size_t n = static_cast<size_t>(x1 - x0 + 1);
     if (n <= 32) {
-      copy_short_run(row + x0, n, brush.rows[tile_row][0]);
+      put_run(row + x0, n, RunColor(brush.rows[tile_row][0]));
     } else {
       std::memset(row + x0, brush.rows[tile_row][0], n);
     }

@@ -30,42 +30,6 @@ void for_each_row(const AngleSector* sector, int64_t cy, int64_t y0, int64_t y1,
   for (int64_t y = y0; y <= y1; ++y) paint(y, std::true_type{}, *part++);
 }
 
-// A colour as the patterns the run stores write, worked out once a shape.
-struct RunColor {
-  using Bytes16 = uint8_t __attribute__((vector_size(16)));
-  explicit RunColor(uint8_t c) : byte(c), word(0x0101010101010101ull * c), wide(Bytes16{} + c) {}
-  uint8_t byte;
-  uint64_t word;
-  Bytes16 wide;
-};
-
-// n >= 1 pixels of one colour, without a call for the widths a round shape has: at most two
-// overlapping stores of a power-of-two width below 16 pixels, 16-byte stores above (the last
-// overlapping). Runs of one and two, most of an outline's, take the first branch.
-inline void put_run(uint8_t* p, size_t n, const RunColor& c) {
-  if (n <= 2) {
-    p[0] = c.byte;
-    p[n - 1] = c.byte;
-  } else if (n < 16) {
-    if (n <= 4) {
-      std::memcpy(p, &c.word, 2);
-      std::memcpy(p + n - 2, &c.word, 2);
-    } else if (n <= 8) {
-      std::memcpy(p, &c.word, 4);
-      std::memcpy(p + n - 4, &c.word, 4);
-    } else {
-      std::memcpy(p, &c.word, 8);
-      std::memcpy(p + n - 8, &c.word, 8);
-    }
-  } else if (n > 512) {
-    std::memset(p, c.byte, n);
-  } else {
-    uint8_t* const last = p + n - 16;
-    for (; p < last; p += 16) std::memcpy(p, &c.wide, 16);
-    std::memcpy(last, &c.wide, 16);
-  }
-}
-
 // The outline pixels of each row: |x| in [lo, hi], hi < 0 when the row has none. Thin
 // outlines join each row's extent to the next row's, so the curve is 8-connected; thick ones
 // are three pixels across, from the ellipse one larger down to the one two smaller.
